@@ -1,0 +1,122 @@
+#include "mainform.h"
+
+#include "program.h"
+
+#include "kernel/layout.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+namespace {
+
+const QString introduction = u"「５年生ポルカノ」は５年生で学習する分数をわかりやすく教えてくれるソフトです。\n"
+                             u"下から、やりたいことを選んでクリックしてくださいね！"_s;
+const QString quizInvitation = u"「ケスタ」「ヴォリン」はコンピューターが約分や通分の問題を出してくれます。"
+                               u"あなたはどれだけできますか。３分ゲームもあるのでちょう戦してみてくださいね！"_s;
+
+const kernel::Control launcherLayout[] = {
+    {u"Command3"_s, Kind::Button, 2640, 840, 4455, 495, u"ピコル"_s, 12},
+    {u"Command4"_s, Kind::Button, 2640, 1560, 4455, 495, u"ナムリ"_s, 12},
+    {u"Command2"_s, Kind::Button, 2640, 2280, 4455, 495, u"ルベッタ"_s, 12},
+    {u"Command1"_s, Kind::Button, 2640, 3000, 4455, 495, u"モルジェ"_s, 12},
+    {u"Command6"_s, Kind::Button, 1440, 4680, 4455, 495, u"ケスタ"_s, 12},
+    {u"Command5"_s, Kind::Button, 1440, 5520, 4455, 495, u"ヴォリン"_s, 12},
+    {u"Command7"_s, Kind::Button, 6840, 5880, 1815, 495, u"終了する"_s, 12},
+    {u"Label1"_s, Kind::Label, 720, 120, 7335, 615, introduction, 9.75},
+    {u"Label2"_s, Kind::Label, 840, 3720, 5415, 615, quizInvitation, 9.75},
+    {u"Image1"_s, Kind::Picture, 5760, 2280, 2745, 4185, u":/launcher-collage.svg"_s},
+};
+
+} // namespace
+
+MainForm::MainForm(Program &program)
+    : program_(program)
+{
+    setObjectName(u"mainForm"_s);
+    auto *client = new QWidget(this);
+    client->setObjectName(u"client"_s);
+    setCentralWidget(client);
+    buildMenus();
+
+    // The background picture lies at the top-left corner beneath every control.
+    auto *background = new kernel::Picture(client, u":/launcher-background.svg"_s, false);
+    background->setObjectName(u"background"_s);
+    background->setGeometry(QRect(QPoint(0, 0), background->pictureSize()));
+    kernel::build(client, launcherLayout);
+    background->lower();
+
+    kernel::setFocusOrder(client, {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
+                                   u"Command6"_s, u"Command7"_s});
+    kernel::setUpWindow(this, u"ポルカノ"_s, 8775, 6465, kernel::Frame::Resizable);
+    resize(width(), height() + menuBar()->sizeHint().height());
+
+    const auto button = [client](const QString &name) { return kernel::control<QPushButton>(client, name); };
+    connect(button(u"Command1"_s), &QPushButton::clicked, this, &MainForm::Command1_Click);
+    connect(button(u"Command2"_s), &QPushButton::clicked, this, &MainForm::Command2_Click);
+    connect(button(u"Command3"_s), &QPushButton::clicked, this, &MainForm::Command3_Click);
+    connect(button(u"Command4"_s), &QPushButton::clicked, this, &MainForm::Command4_Click);
+    connect(button(u"Command5"_s), &QPushButton::clicked, this, &MainForm::Command5_Click);
+    connect(button(u"Command6"_s), &QPushButton::clicked, this, &MainForm::Command6_Click);
+    connect(button(u"Command7"_s), &QPushButton::clicked, this, &MainForm::Command7_Click);
+    button(u"Command1"_s)->setFocus();
+}
+
+void MainForm::buildMenus()
+{
+    const auto item = [this](QMenu *menu, const QString &name, const QString &caption, void (MainForm::*click)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, click);
+    };
+
+    QMenu *menufile = menuBar()->addMenu(u"ファイル"_s);
+    menufile->setObjectName(u"menufile"_s);
+    item(menufile, u"yaku"_s, u"ピコル"_s, &MainForm::yaku_Click);
+    item(menufile, u"tuu"_s, u"ナムリ"_s, &MainForm::tuu_Click);
+    item(menufile, u"tasizan"_s, u"ルベッタ"_s, &MainForm::tasizan_Click);
+    item(menufile, u"hikizan"_s, u"モルジェ"_s, &MainForm::hikizan_Click);
+    item(menufile, u"yakuwan"_s, u"ケスタ"_s, &MainForm::yakuwan_Click);
+    item(menufile, u"tuuwan"_s, u"ヴォリン"_s, &MainForm::tuuwan_Click);
+    menufile->addSeparator()->setObjectName(u"hai"_s);
+    item(menufile, u"end"_s, u"終了"_s, &MainForm::end_Click);
+
+    QMenu *help = menuBar()->addMenu(u"ヘルプ"_s);
+    help->setObjectName(u"help"_s);
+    item(help, u"yakutuka"_s, u"ピコル使い方"_s, &MainForm::yakutuka_Click);
+    item(help, u"tuutuka"_s, u"ナムリ使い方"_s, &MainForm::tuutuka_Click);
+    item(help, u"tasituka"_s, u"分数のたし算使い方"_s, &MainForm::tasituka_Click);
+    item(help, u"hikituka"_s, u"分数のひき算使い方"_s, &MainForm::hikituka_Click);
+    help->addSeparator()->setObjectName(u"hiku"_s);
+    item(help, u"yakuwantuka"_s, u"ケスタ使い方"_s, &MainForm::yakuwantuka_Click);
+    item(help, u"tuuwantuka"_s, u"ヴォリンの使い方"_s, &MainForm::tuuwantuka_Click);
+
+    // A top-level item without a submenu: a click opens the version window at once.
+    QAction *version = menuBar()->addAction(u"バージョン"_s);
+    version->setObjectName(u"バージョン"_s);
+    connect(version, &QAction::triggered, this, &MainForm::version_Click);
+}
+
+void MainForm::Command1_Click() { program_.showHikiForm(); }
+void MainForm::Command2_Click() { program_.showTasiForm(); }
+void MainForm::Command3_Click() { program_.showYakuForm(); }
+void MainForm::Command4_Click() { program_.showForm1(); }
+void MainForm::Command5_Click() { program_.showTuuwanForm(); }
+void MainForm::Command6_Click() { program_.showYakumonForm(); }
+void MainForm::Command7_Click() { program_.end(); }
+void MainForm::yaku_Click() { program_.showYakuForm(); }
+void MainForm::tuu_Click() { program_.showForm1(); }
+void MainForm::tasizan_Click() { program_.showTasiForm(); }
+void MainForm::hikizan_Click() { program_.showHikiForm(); }
+void MainForm::yakuwan_Click() { program_.showYakumonForm(); }
+void MainForm::tuuwan_Click() { program_.showTuuwanForm(); }
+void MainForm::end_Click() { program_.end(); }
+void MainForm::yakutuka_Click() { program_.showYakutuka(); }
+void MainForm::tuutuka_Click() { program_.showTuutuka(); }
+void MainForm::tasituka_Click() { program_.showTasituka(); }
+void MainForm::hikituka_Click() { program_.showHikituka(); }
+void MainForm::yakuwantuka_Click() { program_.showYakuwantuka(); }
+void MainForm::tuuwantuka_Click() { program_.showTuuwantuka(); }
+void MainForm::version_Click() { program_.showVersion(); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+
+class MainForm;
+
+// The program's windows: each exists at most once, is opened from the launcher and
+// is brought to the front when it is opened again. The windows' own variables live
+// here for the whole run, so that closing a window discards its controls and
+// drawing but not its variables.
+class Program
+{
+public:
+    Program();
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    void showLauncher();
+    void showYakuForm();
+    void showForm1();
+    void showTasiForm();
+    void showHikiForm();
+    void showYakumonForm();
+    void showTuuwanForm();
+    void showYakutuka();
+    void showTuutuka();
+    void showTasituka();
+    void showHikituka();
+    void showYakuwantuka();
+    void showTuuwantuka();
+    void showVersion();
+
+    // Ends the whole program at once, whatever windows are open.
+    void end();
+
+private:
+    QPointer<MainForm> launcher_;
+};

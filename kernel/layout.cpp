@@ -1,0 +1,198 @@
+#include "layout.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <qdrawutil.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kernel {
+
+namespace {
+
+const QString windowsGothic = u"ＭＳ Ｐゴシック"_s;
+
+void installGothicSubstitutes()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitutions(windowsGothic,
+                                   {u"IPAPGothic"_s, u"IPAexGothic"_s, u"VL PGothic"_s, u"TakaoPGothic"_s,
+                                    u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s, u"IPAGothic"_s});
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+Qt::Alignment alignmentOf(unsigned style)
+{
+    if (style & Centred)
+        return Qt::AlignHCenter;
+    if (style & RightAligned)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+QWidget *createControl(QWidget *window, const Control &row)
+{
+    QWidget *widget = nullptr;
+    switch (row.kind) {
+    case Kind::Button: {
+        auto *button = new QPushButton(row.text, window);
+        button->setAutoDefault(true); // Enter presses the button that has the focus
+        widget = button;
+        break;
+    }
+    case Kind::Entry: {
+        auto *entry = new QLineEdit(row.text, window);
+        entry->setAlignment(alignmentOf(row.style) | Qt::AlignVCenter);
+        widget = entry;
+        break;
+    }
+    case Kind::Label: {
+        auto *label = new Label(window, row.style & AutoSize);
+        label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
+        label->setWordWrap(!(row.style & AutoSize));
+        label->setAutoFillBackground(!(row.style & Transparent));
+        label->setBackgroundRole(QPalette::Button);
+        label->setForegroundRole(QPalette::WindowText);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Button, systemColour(SystemColour::ButtonFace));
+        if (row.colour.isValid())
+            palette.setColor(QPalette::WindowText, row.colour);
+        label->setPalette(palette);
+        widget = label;
+        break;
+    }
+    case Kind::Picture:
+        widget = new Picture(window, row.text, row.style & Sunken);
+        break;
+    }
+    widget->setObjectName(row.name);
+    if (row.points > 0)
+        widget->setFont(gothic(row.points));
+    widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    if (!row.accessibleName.isEmpty())
+        widget->setAccessibleName(row.accessibleName);
+    if (auto *label = qobject_cast<Label *>(widget))
+        label->setCaption(row.text);
+    if (row.kind == Kind::Picture && (row.style & AutoSize))
+        widget->resize(static_cast<Picture *>(widget)->pictureSize());
+    widget->setVisible(!(row.style & Hidden));
+    return widget;
+}
+
+} // namespace
+
+int pixels(int twips)
+{
+    return qRound(static_cast<double>(twips) / twipsPerPixel);
+}
+
+QFont gothic(double points)
+{
+    installGothicSubstitutes();
+    QFont font(windowsGothic);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QColor systemColour(SystemColour which)
+{
+    const QPalette palette = QApplication::palette();
+    switch (which) {
+    case SystemColour::ButtonFace: return palette.color(QPalette::Button);
+    case SystemColour::ButtonText: return palette.color(QPalette::ButtonText);
+    case SystemColour::Menu: return palette.color(QPalette::Window);
+    // Qt's palette has no border colour; this is the classic scheme's grey.
+    case SystemColour::ActiveBorder: return QColor(180, 180, 180);
+    case SystemColour::TooltipText: return palette.color(QPalette::ToolTipText);
+    }
+    return {};
+}
+
+Label::Label(QWidget *parent, bool autoSize)
+    : QLabel(parent)
+    , autoSize_(autoSize)
+{
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
+    : QWidget(parent)
+    , resource_(resource)
+    , pictureSize_(QSvgRenderer(resource).defaultSize())
+    , sunken_(sunken)
+{
+    if (sunken_)
+        pictureSize_ += QSize(4, 4);
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int border = sunken_ ? 2 : 0;
+    if (sunken_)
+        qDrawShadePanel(&painter, rect(), palette(), true, border);
+    QSvgRenderer renderer(resource_);
+    renderer.render(&painter, QRectF(QPointF(border, border), QSizeF(renderer.defaultSize())));
+}
+
+void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int heightTwips, Frame frame)
+{
+    window->setWindowTitle(caption);
+    const QSize client(pixels(widthTwips), pixels(heightTwips));
+    if (frame == Frame::FixedSingle) {
+        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        window->setFixedSize(client);
+    } else {
+        window->resize(client);
+    }
+}
+
+void build(QWidget *window, std::span<const Control> controls, std::span<const Bar> bars)
+{
+    QList<QWidget *> pictures;
+    QList<QWidget *> inputs;
+    for (const Control &row : controls) {
+        QWidget *widget = createControl(window, row);
+        if (row.kind == Kind::Picture)
+            pictures.append(widget);
+        else if (row.kind != Kind::Label)
+            inputs.append(widget);
+    }
+    for (const Bar &bar : bars) {
+        auto *line = new QWidget(window);
+        line->setObjectName(bar.name);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        line->setPalette(palette);
+        line->setGeometry(pixels(bar.x1), pixels(bar.y) - 1, pixels(bar.x2 - bar.x1), 3);
+        line->setVisible(bar.visible);
+    }
+    for (QWidget *widget : pictures)
+        widget->raise();
+    for (QWidget *widget : inputs)
+        widget->raise();
+}
+
+void setFocusOrder(QWidget *window, const QStringList &names)
+{
+    for (qsizetype i = 1; i < names.size(); ++i)
+        QWidget::setTabOrder(control<QWidget>(window, names[i - 1]), control<QWidget>(window, names[i]));
+}
+
+} // namespace kernel

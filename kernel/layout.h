@@ -1,0 +1,114 @@
+#pragma once
+
+// Windows are laid out from tables in twips (1/1440 inch, 15 to a pixel), one row
+// a control: name, kind, place, size, caption, font size and a few settings. One
+// function turns such a table into widgets; every control's objectName is the
+// name in its row, such as "Text1(0)" or "Command3".
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <span>
+
+namespace kernel {
+
+constexpr int twipsPerPixel = 15;
+int pixels(int twips);
+
+// The program's Japanese gothic, ＭＳ Ｐゴシック where it exists and otherwise the
+// nearest Japanese proportional gothic installed (IPAPGothic on Debian).
+QFont gothic(double points);
+
+// Colours of the system's colour scheme that the windows name.
+enum class SystemColour { ButtonFace, ButtonText, Menu, ActiveBorder, TooltipText };
+QColor systemColour(SystemColour which);
+
+enum class Kind { Button, Entry, Label, Picture };
+
+enum Style : unsigned {
+    Plain = 0,
+    Centred = 1 << 0,     // text centred (entries, labels)
+    RightAligned = 1 << 1,
+    AutoSize = 1 << 2,    // a label that takes the size of its text, its left edge staying
+    Hidden = 1 << 3,
+    Transparent = 1 << 4, // a label without its own background
+    Sunken = 1 << 5,      // a picture box with a sunken border
+};
+
+// One row of a window's layout table. For a picture, text names the SVG resource.
+struct Control {
+    QString name;
+    Kind kind;
+    int left, top, width, height;
+    QString text = {};
+    double points = 0; // 0: the default user-interface font
+    unsigned style = Plain;
+    QString accessibleName = {};
+    QColor colour = {}; // text colour; invalid: the default
+};
+
+// A fraction bar: a horizontal line 3 pixels wide from (x1, y) to (x2, y).
+struct Bar {
+    QString name;
+    int x1, x2, y;
+    bool visible = true;
+};
+
+// A label whose caption can size it to its text, as the layout asks.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent, bool autoSize);
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+private:
+    bool autoSize_;
+};
+
+// A picture drawn from an SVG resource at its own size from the top-left corner,
+// rendered afresh at the screen's resolution.
+class Picture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Picture(QWidget *parent, const QString &resource, bool sunken);
+    QSize pictureSize() const { return pictureSize_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString resource_;
+    QSize pictureSize_;
+    bool sunken_;
+};
+
+// Gives a top-level window its caption and a client area of the size in twips.
+enum class Frame { Resizable, FixedSingle };
+void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int heightTwips, Frame frame);
+
+// Creates the controls and bars of a table on the window, in table order. Pictures
+// lie above labels and bars, buttons and entries above everything.
+void build(QWidget *window, std::span<const Control> controls, std::span<const Bar> bars = {});
+
+// The keyboard order of the named controls, first to last.
+void setFocusOrder(QWidget *window, const QStringList &names);
+
+// The control of the given name built on the window.
+template <class Widget>
+Widget *control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<Widget *>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(found, "kernel::control", qPrintable(name));
+    return found;
+}
+
+} // namespace kernel

@@ -1,0 +1,37 @@
+#include "message.h"
+
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kernel {
+
+namespace {
+
+MessageShower &replacement()
+{
+    static MessageShower shower;
+    return shower;
+}
+
+} // namespace
+
+void message(const QString &text)
+{
+    if (replacement()) {
+        replacement()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, messages::applicationTitle, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
+    box.exec();
+}
+
+void setMessageShower(MessageShower shower)
+{
+    replacement() = std::move(shower);
+}
+
+} // namespace kernel

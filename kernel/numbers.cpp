@@ -1,0 +1,209 @@
+#include "numbers.h"
+
+#include <QRegularExpression>
+
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace numbers {
+
+namespace {
+
+// Largest magnitude that a double holds exactly: a label never shows more.
+constexpr double exactLimit = 9007199254740992.0; // 2^53
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar(0x3000);
+}
+
+// Full-width digits, sign and point become their ASCII twins; anything else stays.
+QChar narrowed(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19)
+        return QChar(u'0' + (u - 0xFF10));
+    switch (u) {
+    case 0xFF0B: return u'+';
+    case 0xFF0D: return u'-';
+    case 0xFF0E: return u'.';
+    default: return c;
+    }
+}
+
+// The number that the text spells, unrounded; nullopt when it is not a number.
+std::optional<double> readDecimal(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+
+    QString ascii;
+    ascii.reserve(last - first);
+    for (qsizetype i = first; i < last; ++i)
+        ascii.append(narrowed(text[i]));
+
+    static const QRegularExpression form(u"\\A[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)\\z"_s);
+    if (!form.match(ascii).hasMatch())
+        return std::nullopt;
+
+    bool ok = false;
+    const double value = ascii.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> roundedWithin(const QString &text, double lowest, double highest)
+{
+    const std::optional<double> value = readDecimal(text);
+    if (!value)
+        return std::nullopt;
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    const double rounded = std::nearbyint(*value);
+    if (rounded < lowest || rounded > highest)
+        return std::nullopt;
+    return static_cast<qint64>(rounded);
+}
+
+quint64 magnitude(qint64 value)
+{
+    return value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+}
+
+std::optional<qint64> leastCommonMultiple(qint64 d1, qint64 d2)
+{
+    if (d1 < 1 || d2 < 1)
+        return std::nullopt;
+    const qint64 step = d1 / std::gcd(d1, d2);
+    qint64 multiple = 0;
+    if (__builtin_mul_overflow(step, d2, &multiple))
+        return std::nullopt;
+    return multiple;
+}
+
+std::mt19937_64 &engine()
+{
+    static std::mt19937_64 generator;
+    return generator;
+}
+
+UniformSource &replacement()
+{
+    static UniformSource source;
+    return source;
+}
+
+double nextUniform()
+{
+    if (replacement())
+        return replacement()();
+    // 53 random bits make a double in [0, 1) that can never round up to 1.
+    return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+}
+
+} // namespace
+
+bool isEmpty(const QString &text)
+{
+    return text.isEmpty();
+}
+
+std::optional<qint64> entryValue(const QString &text)
+{
+    return roundedWithin(text, -32768.0, 32767.0);
+}
+
+std::optional<double> floatValue(const QString &text)
+{
+    return readDecimal(text);
+}
+
+std::optional<qint64> labelValue(const QString &text)
+{
+    return roundedWithin(text, -exactLimit, exactLimit);
+}
+
+QString plainText(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString signedPlaceText(qint64 value)
+{
+    return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+qint64 floorOf(double x)
+{
+    return static_cast<qint64>(std::floor(x));
+}
+
+qint64 mod(qint64 dividend, qint64 divisor)
+{
+    Q_ASSERT(divisor != 0);
+    return dividend % divisor;
+}
+
+std::optional<qint64> tuubun(qint64 d1, qint64 d2)
+{
+    return leastCommonMultiple(d1, d2);
+}
+
+std::optional<qint64> baisuu(qint64 d1, qint64 d2)
+{
+    return leastCommonMultiple(d1, d2);
+}
+
+std::optional<qint64> yakusuu(qint64 a, qint64 b, qint64 start)
+{
+    if (start < 1)
+        return std::nullopt;
+    // Every i divides 0, so the search stops at once when both are 0.
+    const quint64 common = std::gcd(magnitude(a), magnitude(b));
+    if (common == 0)
+        return start;
+    const quint64 limit = static_cast<quint64>(start);
+    if (common <= limit)
+        return static_cast<qint64>(common);
+    // The common divisors of a and b are the divisors of their greatest one: walking
+    // its divisor pairs finds the largest not above start without a long countdown.
+    quint64 best = 1;
+    for (quint64 i = 1; i <= common / i; ++i) {
+        if (common % i != 0)
+            continue;
+        if (i <= limit)
+            best = std::max(best, i);
+        if (common / i <= limit)
+            best = std::max(best, common / i);
+    }
+    return static_cast<qint64>(best);
+}
+
+void reseed()
+{
+    if (replacement())
+        return;
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    engine().seed(static_cast<std::uint64_t>(now));
+}
+
+qint64 ransuu(qint64 count, qint64 base)
+{
+    Q_ASSERT(count >= 1);
+    return floorOf(static_cast<double>(count) * nextUniform() + static_cast<double>(base));
+}
+
+void setUniformSource(UniformSource source)
+{
+    replacement() = std::move(source);
+}
+
+} // namespace numbers

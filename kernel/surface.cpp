@@ -1,0 +1,185 @@
+#include "surface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace kernel {
+
+namespace {
+
+constexpr double twipsPerPixel = 15.0;
+const QColor fillColour(0, 0, 255);
+const QColor penColour(0, 0, 0);
+
+// Every primitive is upright, so clipping by hand keeps far-off coordinates (a box
+// hanging thousands of strips below its square) away from the raster engine.
+void horizontalLine(QPainter &painter, double x1, double x2, double y, const QRectF &visible)
+{
+    if (y < visible.top() - 1 || y > visible.bottom() + 1)
+        return;
+    const double left = std::max(std::min(x1, x2), visible.left() - 1);
+    const double right = std::min(std::max(x1, x2), visible.right() + 1);
+    if (left > right)
+        return;
+    painter.drawLine(QPointF(left, y), QPointF(right, y));
+}
+
+void verticalLine(QPainter &painter, double x, double y1, double y2, const QRectF &visible)
+{
+    if (x < visible.left() - 1 || x > visible.right() + 1)
+        return;
+    const double top = std::max(std::min(y1, y2), visible.top() - 1);
+    const double bottom = std::min(std::max(y1, y2), visible.bottom() + 1);
+    if (top > bottom)
+        return;
+    painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+}
+
+void paint(QPainter &painter, const tiles::Box &box, const QRectF &visible)
+{
+    const QRectF rect = QRectF(QPointF(box.x1, box.y1) / twipsPerPixel,
+                               QPointF(box.x2, box.y2) / twipsPerPixel).normalized();
+    const QRectF filled = rect.intersected(visible.adjusted(-1, -1, 1, 1));
+    if (!filled.isEmpty())
+        painter.fillRect(filled, fillColour);
+    horizontalLine(painter, rect.left(), rect.right(), rect.top(), visible);
+    horizontalLine(painter, rect.left(), rect.right(), rect.bottom(), visible);
+    verticalLine(painter, rect.left(), rect.top(), rect.bottom(), visible);
+    verticalLine(painter, rect.right(), rect.top(), rect.bottom(), visible);
+}
+
+void paint(QPainter &painter, const tiles::Line &line, const QRectF &visible)
+{
+    const QPointF from = QPointF(line.x1, line.y1) / twipsPerPixel;
+    const QPointF to = QPointF(line.x2, line.y2) / twipsPerPixel;
+    if (from.y() == to.y())
+        horizontalLine(painter, from.x(), to.x(), from.y(), visible);
+    else if (from.x() == to.x())
+        verticalLine(painter, from.x(), from.y(), to.y(), visible);
+    else
+        painter.drawLine(from, to);
+}
+
+void paint(QPainter &painter, const tiles::StripLines &strips, const QRectF &visible)
+{
+    if (strips.count < 1)
+        return;
+    const double left = strips.x / twipsPerPixel;
+    const double right = (strips.x + strips.width) / twipsPerPixel;
+    const double top = strips.y / twipsPerPixel;
+    const double spacing = strips.spacing / twipsPerPixel;
+    if (spacing <= 0) {
+        horizontalLine(painter, left, right, top, visible);
+        return;
+    }
+    const double last = static_cast<double>(strips.count - 1);
+    const double first = std::max(0.0, std::ceil((visible.top() - 1 - top) / spacing));
+    const double final = std::min(last, std::floor((visible.bottom() + 1 - top) / spacing));
+    if (first > final)
+        return;
+    if (spacing < 1) {
+        // Lines closer than the pen is wide cover every row between them.
+        const QRectF covered(QPointF(left, top + first * spacing), QPointF(right + 1, top + final * spacing + 1));
+        painter.fillRect(covered.intersected(visible.adjusted(-1, -1, 1, 1)), penColour);
+        return;
+    }
+    for (double i = first; i <= final; ++i)
+        horizontalLine(painter, left, right, top + i * spacing, visible);
+}
+
+QString tileDescription(const tiles::Inputs &inputs)
+{
+    return u"%1等分して%2つが青いタイル図"_s.arg(inputs.bunbo).arg(inputs.bunsi);
+}
+
+} // namespace
+
+void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
+                     const QRectF &visible)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(penColour, 1));
+    for (const tiles::Primitive *primitive = first; primitive != last; ++primitive)
+        std::visit([&](const auto &shape) { paint(painter, shape, visible); }, *primitive);
+}
+
+DrawingSurface::DrawingSurface(QWidget *window)
+    : QWidget(window)
+{
+    setObjectName(u"surface"_s);
+    setAccessibleName(u"タイル図"_s);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(window->size());
+    lower();
+    window->installEventFilter(this);
+}
+
+bool DrawingSurface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        resize(parentWidget()->size());
+    return false;
+}
+
+void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &description)
+{
+    if (primitives.empty())
+        return;
+    drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
+    descriptions_.append(description);
+    updateDescription();
+    update();
+}
+
+void DrawingSurface::tail(const tiles::Inputs &inputs)
+{
+    draw(tiles::tail(inputs), tileDescription(inputs));
+}
+
+void DrawingSurface::tail2(const tiles::Inputs &inputs)
+{
+    draw(tiles::tail2(inputs), u"%1まいの正方形"_s.arg(inputs.maisuu));
+}
+
+void DrawingSurface::erase()
+{
+    drawn_.clear();
+    descriptions_.clear();
+    cachedCount_ = 0;
+    cache_ = QImage();
+    updateDescription();
+    update();
+}
+
+void DrawingSurface::updateDescription()
+{
+    setAccessibleDescription(descriptions_.isEmpty() ? u"何もかかれていません"_s : descriptions_.join(u"、"_s));
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *event)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (cache_.size() != pixels || cache_.devicePixelRatio() != ratio) {
+        cache_ = QImage(pixels, QImage::Format_RGB32);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(palette().color(backgroundRole()));
+        cachedCount_ = 0;
+    }
+    if (cachedCount_ < drawn_.size()) {
+        QPainter onCache(&cache_);
+        paintPrimitives(onCache, drawn_.data() + cachedCount_, drawn_.data() + drawn_.size(), QRectF(rect()));
+        cachedCount_ = drawn_.size();
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), cache_, QRectF(QPointF(event->rect().topLeft()) * ratio,
+                                                     QSizeF(event->rect().size()) * ratio));
+}
+
+} // namespace kernel

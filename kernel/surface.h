@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tiles.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+namespace kernel {
+
+// The drawing surface of a tool window: it covers the whole client area beneath the
+// controls and keeps what was drawn, in twips, until it is erased or the window
+// closes. Painting replays that record at the screen's own resolution, so the
+// pictures stay crisp on any screen and survive being covered or minimised.
+class DrawingSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DrawingSurface(QWidget *window);
+
+    // Adds pictures on top of what is there; description says in words what they show.
+    void draw(const tiles::Primitives &primitives, const QString &description);
+    void tail(const tiles::Inputs &inputs);
+    void tail2(const tiles::Inputs &inputs);
+    // Clears every picture; controls and variables stay as they are.
+    void erase();
+
+    const tiles::Primitives &primitives() const { return drawn_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateDescription();
+
+    tiles::Primitives drawn_;
+    QStringList descriptions_;
+    // What is already painted, at device resolution; new pictures are painted onto
+    // it as they come, so a repaint costs one copy however much was drawn.
+    QImage cache_;
+    std::size_t cachedCount_ = 0;
+};
+
+// Paints primitives given in twips onto a painter working in logical pixels.
+// Exposed for the benchmarks; windows use DrawingSurface.
+void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
+                     const QRectF &visible);
+
+} // namespace kernel

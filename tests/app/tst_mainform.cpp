@@ -1,0 +1,179 @@
+#include "app/mainform.h"
+#include "app/program.h"
+
+#include "kernel/layout.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MainForm *launcher()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<MainForm *>(window))
+            return form;
+    return nullptr;
+}
+
+QWidget *client(MainForm *form)
+{
+    return form->centralWidget();
+}
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        program->showLauncher();
+    }
+
+    void cleanup() { program.reset(); }
+
+    void opensOnceAsLaidOut()
+    {
+        program->showLauncher();
+        int launchers = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            launchers += qobject_cast<MainForm *>(window) != nullptr;
+        QCOMPARE(launchers, 1);
+        MainForm *form = launcher();
+        QCOMPARE(form->windowTitle(), u"ポルカノ"_s);
+        QCOMPARE(client(form)->size(), QSize(585, 431));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("Command3") << u"Command3"_s << QRect(176, 56, 297, 33) << u"ピコル"_s;
+        QTest::newRow("Command4") << u"Command4"_s << QRect(176, 104, 297, 33) << u"ナムリ"_s;
+        QTest::newRow("Command2") << u"Command2"_s << QRect(176, 152, 297, 33) << u"ルベッタ"_s;
+        QTest::newRow("Command1") << u"Command1"_s << QRect(176, 200, 297, 33) << u"モルジェ"_s;
+        QTest::newRow("Command6") << u"Command6"_s << QRect(96, 312, 297, 33) << u"ケスタ"_s;
+        QTest::newRow("Command5") << u"Command5"_s << QRect(96, 368, 297, 33) << u"ヴォリン"_s;
+        QTest::newRow("Command7") << u"Command7"_s << QRect(456, 392, 121, 33) << u"終了する"_s;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        auto *button = kernel::control<QPushButton>(client(launcher()), name);
+        QCOMPARE(button->geometry(), geometry);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->font().pointSizeF(), 12.0);
+    }
+
+    void labelsAndPictures()
+    {
+        QWidget *area = client(launcher());
+        auto *label1 = kernel::control<kernel::Label>(area, u"Label1"_s);
+        QCOMPARE(label1->geometry(), QRect(48, 8, 489, 41));
+        QVERIFY(label1->text().startsWith(u"「５年生ポルカノ」は"_s));
+        QVERIFY(label1->text().contains(u"\n下から、やりたいことを選んでクリックしてくださいね！"_s));
+        QCOMPARE(label1->font().pointSizeF(), 9.75);
+        auto *label2 = kernel::control<kernel::Label>(area, u"Label2"_s);
+        QCOMPARE(label2->geometry(), QRect(56, 248, 361, 41));
+        QVERIFY(label2->wordWrap());
+        QCOMPARE(kernel::control<kernel::Picture>(area, u"Image1"_s)->geometry(), QRect(384, 152, 183, 279));
+        QCOMPARE(kernel::control<kernel::Picture>(area, u"Image1"_s)->pictureSize(), QSize(183, 279));
+        auto *background = kernel::control<kernel::Picture>(area, u"background"_s);
+        QCOMPARE(background->geometry(), QRect(0, 0, 250, 244));
+        // Beneath everything else.
+        QCOMPARE(area->children().indexOf(background), 0);
+    }
+
+    void focusStartsOnCommand1AndWalksTheButtons()
+    {
+        QWidget *area = client(launcher());
+        QCOMPARE(launcher()->focusWidget(), kernel::control<QWidget>(area, u"Command1"_s));
+        QStringList walk;
+        QWidget *widget = kernel::control<QWidget>(area, u"Command1"_s);
+        for (int i = 0; i < 7; ++i) {
+            walk << widget->objectName();
+            do
+                widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(launcher()));
+        }
+        QCOMPARE(walk, (QStringList{u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
+                                    u"Command6"_s, u"Command7"_s}));
+    }
+
+    void menus()
+    {
+        QMenuBar *bar = launcher()->menuBar();
+        const QList<QAction *> top = bar->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->text(), u"ファイル"_s);
+        QCOMPARE(top[1]->text(), u"ヘルプ"_s);
+        QCOMPARE(top[2]->text(), u"バージョン"_s);
+        QVERIFY(!top[2]->menu());
+
+        const auto captions = [](QMenu *menu) {
+            QStringList texts;
+            for (QAction *action : menu->actions())
+                texts << (action->isSeparator() ? u"-"_s : action->objectName() + u'=' + action->text());
+            return texts;
+        };
+        QCOMPARE(captions(top[0]->menu()),
+                 (QStringList{u"yaku=ピコル"_s, u"tuu=ナムリ"_s, u"tasizan=ルベッタ"_s, u"hikizan=モルジェ"_s,
+                              u"yakuwan=ケスタ"_s, u"tuuwan=ヴォリン"_s, u"-"_s, u"end=終了"_s}));
+        QCOMPARE(captions(top[1]->menu()),
+                 (QStringList{u"yakutuka=ピコル使い方"_s, u"tuutuka=ナムリ使い方"_s, u"tasituka=分数のたし算使い方"_s,
+                              u"hikituka=分数のひき算使い方"_s, u"-"_s, u"yakuwantuka=ケスタ使い方"_s,
+                              u"tuuwantuka=ヴォリンの使い方"_s}));
+        for (QAction *action : top[0]->menu()->actions() + top[1]->menu()->actions())
+            QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(u'&'), qPrintable(action->text()));
+    }
+
+    void endButtonAndMenuItemEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("終了する") << false;
+        QTest::newRow("終了") << true;
+    }
+
+    void endButtonAndMenuItemEndTheProgram()
+    {
+        QFETCH(bool, fromMenu);
+        QTimer::singleShot(0, [fromMenu] {
+            if (fromMenu)
+                launcher()->findChild<QAction *>(u"end"_s)->trigger();
+            else
+                kernel::control<QPushButton>(client(launcher()), u"Command7"_s)->click();
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void resizingMovesNothing()
+    {
+        MainForm *form = launcher();
+        auto *button = kernel::control<QPushButton>(client(form), u"Command7"_s);
+        const QRect before = button->geometry();
+        form->resize(900, 700);
+        QCOMPARE(button->geometry(), before);
+    }
+
+private:
+    std::unique_ptr<Program> program;
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

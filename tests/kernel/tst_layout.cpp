@@ -1,0 +1,81 @@
+#include "kernel/layout.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gothicResolvesToAJapaneseGothic()
+    {
+        const QFont font = kernel::gothic(12);
+        QCOMPARE(font.pointSizeF(), 12.0);
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(family.contains(u"Gothic"_s, Qt::CaseInsensitive) || family.contains(u"ゴシック"_s),
+                 qPrintable(family));
+        QCOMPARE(kernel::gothic(9.75).pointSizeF(), 9.75);
+    }
+
+    void buildsTheTableInPixels()
+    {
+        QWidget window;
+        const kernel::Control table[] = {
+            {u"Command1"_s, Kind::Button, 7560, 1200, 2415, 540, u"答えをたしかめる"_s, 12},
+            {u"Text1(0)"_s, Kind::Entry, 480, 1680, 1095, 1095, {}, 48, kernel::Centred, u"整数の部分"_s},
+            {u"Label2(1)"_s, Kind::Label, 5640, 1200, 300, 960, {}, 48, kernel::Centred | kernel::AutoSize},
+            {u"Label3"_s, Kind::Label, 240, 120, 7095, 615, u"□に数字を入力してください！"_s, 12, kernel::Plain, {},
+             QColor(255, 0, 0)},
+            {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, {}, 0, kernel::Hidden},
+        };
+        const kernel::Bar bars[] = {{u"Line1(0)"_s, 1680, 3240, 2280}, {u"Line1(1)"_s, 5400, 6240, 2280, false}};
+        kernel::build(&window, table, bars);
+
+        auto *button = kernel::control<QPushButton>(&window, u"Command1"_s);
+        QCOMPARE(button->geometry(), QRect(504, 80, 161, 36));
+        QCOMPARE(button->text(), u"答えをたしかめる"_s);
+        QCOMPARE(button->font().pointSizeF(), 12.0);
+
+        auto *entry = kernel::control<QLineEdit>(&window, u"Text1(0)"_s);
+        QCOMPARE(entry->geometry(), QRect(32, 112, 73, 73));
+        QVERIFY(entry->alignment() & Qt::AlignHCenter);
+        QCOMPARE(entry->accessibleName(), u"整数の部分"_s);
+
+        auto *label = kernel::control<kernel::Label>(&window, u"Label2(1)"_s);
+        label->setCaption(u"12"_s);
+        QCOMPARE(label->x(), 376);
+        QVERIFY(label->width() > 20); // grew to its text, left edge staying
+        const int grown = label->width();
+        label->setCaption(u"123"_s);
+        QVERIFY(label->width() > grown);
+
+        auto *instruction = kernel::control<kernel::Label>(&window, u"Label3"_s);
+        QCOMPARE(instruction->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(instruction->autoFillBackground());
+
+        QVERIFY(kernel::control<QWidget>(&window, u"Picture1"_s)->isHidden());
+        QVERIFY(!kernel::control<QWidget>(&window, u"Line1(0)"_s)->isHidden());
+        QVERIFY(kernel::control<QWidget>(&window, u"Line1(1)"_s)->isHidden());
+        QCOMPARE(kernel::control<QWidget>(&window, u"Line1(0)"_s)->geometry(), QRect(112, 151, 104, 3));
+    }
+
+    void fixedWindowsCannotBeResized()
+    {
+        QWidget window;
+        kernel::setUpWindow(&window, u"ナムリ"_s, 8925, 7215, kernel::Frame::FixedSingle);
+        QCOMPARE(window.windowTitle(), u"ナムリ"_s);
+        QCOMPARE(window.minimumSize(), QSize(595, 481));
+        QCOMPARE(window.maximumSize(), QSize(595, 481));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,134 @@
+#include "kernel/surface.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb black = qRgb(0, 0, 0);
+
+// A window of 300 × 300 pixels with a light background, as a tool window has.
+struct Window {
+    QWidget widget;
+    kernel::DrawingSurface *surface;
+
+    Window()
+    {
+        widget.resize(300, 300);
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        widget.setPalette(palette);
+        surface = new kernel::DrawingSurface(&widget);
+    }
+
+    QImage picture() { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+} // namespace
+
+class TestSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paintsStripsBlueBoxAndBackground()
+    {
+        Window window;
+        // 2 of 4 strips, a 1500-twip square at (150, 150) twips: pixels 10..110.
+        window.surface->tail({.bunbo = 4, .bunsi = 2, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
+        const QImage image = window.picture();
+        QCOMPARE(image.pixel(60, 80), blue);          // inside the lower half
+        QCOMPARE(image.pixel(60, 30), qRgb(255, 255, 255)); // the upper half shows the background
+        QCOMPARE(image.pixel(60, 35), black);         // the first strip line, 25 pixels down
+        QCOMPARE(image.pixel(60, 85), black);         // a strip line crossing the blue part
+        QCOMPARE(image.pixel(10, 30), black);         // the left edge
+        QCOMPARE(image.pixel(200, 200), qRgb(255, 255, 255));
+    }
+
+    void keepsItsPictureUntilErased()
+    {
+        Window window;
+        window.widget.show();
+        window.surface->tail2({.maisuu = 1, .tkitenx = 150});
+        const QImage before = window.picture();
+        window.widget.hide();
+        window.widget.show();
+        window.surface->update();
+        QCOMPARE(window.picture(), before);
+        QCOMPARE(before.pixel(30, 280), blue); // the square from y = 3800 twips
+
+        window.surface->erase();
+        QVERIFY(window.surface->primitives().empty());
+        QCOMPARE(window.picture().pixel(30, 280), qRgb(255, 255, 255));
+    }
+
+    void laterDrawingsCoverOnlyWhereTheyLie()
+    {
+        Window window;
+        window.surface->tail({.bunbo = 4, .bunsi = 4, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
+        window.surface->tail({.bunbo = 4, .bunsi = 1, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
+        // The earlier blue stays above the new, lower box.
+        QCOMPARE(window.picture().pixel(60, 30), blue);
+    }
+
+    void hugeDenominatorLooksLikeEveryLineDrawn()
+    {
+        Window window;
+        window.surface->tail({.bunbo = 1073643522, .bunsi = 536821761, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
+        const QImage image = window.picture();
+        // Strips far thinner than a pixel: the pen colour covers the whole square.
+        QCOMPARE(image.pixel(60, 30), black);
+        QCOMPARE(image.pixel(60, 90), black);
+        QCOMPARE(image.pixel(150, 60), qRgb(255, 255, 255));
+        QCOMPARE(window.surface->primitives().size(), 4u);
+    }
+
+    void farOffBoxesPaintOnlyWhatShows()
+    {
+        Window window;
+        window.surface->tail({.bunbo = 3, .bunsi = -32768, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
+        const QImage image = window.picture();
+        QCOMPARE(image.pixel(60, 200), blue); // the box hangs below the square, off the window
+        QCOMPARE(image.pixel(60, 60), qRgb(255, 255, 255));
+    }
+
+    void staysCrispAtTwiceTheResolution()
+    {
+        QImage image(QSize(200, 200), QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        const tiles::Primitives drawn = tiles::tail({.bunbo = 2, .bunsi = 1, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
+        QPainter painter(&image);
+        kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(), QRectF(0, 0, 100, 100));
+        painter.end();
+        // The middle strip line at 50 logical pixels is two device pixels thick and sharp.
+        QCOMPARE(image.pixel(60, 98), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(60, 99), black);
+        QCOMPARE(image.pixel(60, 100), black);
+        QCOMPARE(image.pixel(60, 101), blue);
+    }
+
+    void describesWhatItShows()
+    {
+        Window window;
+        window.surface->tail({.bunbo = 8, .bunsi = 5, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
+        window.surface->tail2({.maisuu = 1, .tkitenx = 900});
+        QCOMPARE(window.surface->accessibleDescription(), u"8等分して5つが青いタイル図、1まいの正方形"_s);
+        window.surface->erase();
+        QVERIFY(!window.surface->accessibleDescription().contains(u"タイル図"_s));
+    }
+
+    void followsTheWindowSize()
+    {
+        Window window;
+        window.widget.show();
+        window.widget.resize(400, 350);
+        QCOMPARE(window.surface->size(), QSize(400, 350));
+    }
+};
+
+QTEST_MAIN(TestSurface)
+#include "tst_surface.moc"

@@ -1,0 +1,113 @@
+#include "kernel/tiles.h"
+
+#include <QTest>
+
+using namespace tiles;
+
+Q_DECLARE_METATYPE(tiles::Primitives)
+Q_DECLARE_METATYPE(tiles::Inputs)
+
+namespace QTest {
+template <>
+char *toString(const tiles::Primitive &primitive)
+{
+    return std::visit(
+        [](const auto &shape) -> char * {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Shape, StripLines>)
+                return qstrdup(QByteArray("Strips(" + QByteArray::number(shape.x) + ", " + QByteArray::number(shape.y)
+                                          + ", w " + QByteArray::number(shape.width) + ", every "
+                                          + QByteArray::number(shape.spacing) + " x " + QByteArray::number(shape.count)
+                                          + ")")
+                                   .constData());
+            else
+                return qstrdup(QByteArray(QByteArray(std::is_same_v<Shape, Box> ? "Box(" : "Line(")
+                                          + QByteArray::number(shape.x1) + ", " + QByteArray::number(shape.y1) + ")-("
+                                          + QByteArray::number(shape.x2) + ", " + QByteArray::number(shape.y2) + ")")
+                                   .constData());
+        },
+        primitive);
+}
+} // namespace QTest
+
+class TestTiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tileDiagram_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<Primitives>("expected");
+
+        QTest::newRow("2 of 3 at 500") << Inputs{.bunbo = 3, .bunsi = 2, .ookisa = 1500, .kitenx = 500, .kiteny = 5000}
+                                       << Primitives{Box{500, 5500, 2000, 6500}, Line{500, 5000, 500, 6500},
+                                                     Line{2000, 5000, 2000, 6500}, StripLines{500, 5000, 1500, 500, 4}};
+        QTest::newRow("no blue strip: the box lies on the bottom edge")
+            << Inputs{.bunbo = 4, .bunsi = 0, .ookisa = 1500, .kitenx = 0, .kiteny = 0}
+            << Primitives{Box{0, 1500, 1500, 1500}, Line{0, 0, 0, 1500}, Line{1500, 0, 1500, 1500},
+                          StripLines{0, 0, 1500, 375, 5}};
+        QTest::newRow("all blue") << Inputs{.bunbo = 1, .bunsi = 1, .ookisa = 2400, .kitenx = 5000, .kiteny = 5000}
+                                  << Primitives{Box{5000, 5000, 7400, 7400}, Line{5000, 5000, 5000, 7400},
+                                                Line{7400, 5000, 7400, 7400}, StripLines{5000, 5000, 2400, 2400, 2}};
+        QTest::newRow("improper: the box reaches above the square")
+            << Inputs{.bunbo = 3, .bunsi = 5, .ookisa = 1500, .kitenx = 500, .kiteny = 5000}
+            << Primitives{Box{500, 4000, 2000, 6500}, Line{500, 5000, 500, 6500}, Line{2000, 5000, 2000, 6500},
+                          StripLines{500, 5000, 1500, 500, 4}};
+        QTest::newRow("negative: the box hangs below")
+            << Inputs{.bunbo = 3, .bunsi = -1, .ookisa = 1500, .kitenx = 500, .kiteny = 5000}
+            << Primitives{Box{500, 7000, 2000, 6500}, Line{500, 5000, 500, 6500}, Line{2000, 5000, 2000, 6500},
+                          StripLines{500, 5000, 1500, 500, 4}};
+        QTest::newRow("huge denominator stays four items")
+            << Inputs{.bunbo = 1073643522, .bunsi = 536821761, .ookisa = 1500, .kitenx = 5000, .kiteny = 5000}
+            << Primitives{Box{5000, 5750, 6500, 6500}, Line{5000, 5000, 5000, 6500}, Line{6500, 5000, 6500, 6500},
+                          StripLines{5000, 5000, 1500, 1500.0 / 1073643522.0, 1073643523}};
+        QTest::newRow("denominator 0 draws nothing")
+            << Inputs{.bunbo = 0, .bunsi = 1, .ookisa = 1500, .kitenx = 0, .kiteny = 0} << Primitives{};
+    }
+
+    void tileDiagram()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(Primitives, expected);
+        QCOMPARE(tail(inputs), expected);
+    }
+
+    void sevenStripsKeepTheirFractions()
+    {
+        const Primitives drawn = tail({.bunbo = 7, .bunsi = 3, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
+        const auto &strips = std::get<StripLines>(drawn.back());
+        QCOMPARE(strips.spacing, 1500.0 / 7.0);
+        QCOMPARE(std::get<Box>(drawn.front()).y1, 4.0 * 1500.0 / 7.0);
+    }
+
+    void stack_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<Primitives>("expected");
+
+        QTest::newRow("none") << Inputs{.maisuu = 0, .tkitenx = 900} << Primitives{};
+        QTest::newRow("negative") << Inputs{.maisuu = -2, .tkitenx = 900} << Primitives{};
+        QTest::newRow("one") << Inputs{.maisuu = 1, .tkitenx = 5300} << Primitives{Box{5300, 3800, 6100, 4600}};
+        QTest::newRow("three") << Inputs{.maisuu = 3, .tkitenx = 900}
+                               << Primitives{Box{900, 3800, 1700, 4600}, Box{950, 3850, 1750, 4650},
+                                             Box{1000, 3900, 1800, 4700}};
+    }
+
+    void stack()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(Primitives, expected);
+        QCOMPARE(tail2(inputs), expected);
+    }
+
+    void hugeStackStopsBelowEveryWindow()
+    {
+        const Primitives squares = tail2({.maisuu = 32767, .tkitenx = 900});
+        QVERIFY(squares.size() < 200);
+        QVERIFY(std::get<Box>(squares.back()).y1 > 9600);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTiles)
+#include "tst_tiles.moc"
