@@ -131,8 +131,8 @@ void Label::setCaption(const QString &caption)
 
 Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
     : QWidget(parent)
-    , resource_(resource)
-    , pictureSize_(QSvgRenderer(resource).defaultSize())
+    , renderer_(new QSvgRenderer(resource, this))
+    , pictureSize_(renderer_->defaultSize())
     , sunken_(sunken)
 {
     if (sunken_)
@@ -145,8 +145,7 @@ void Picture::paintEvent(QPaintEvent *)
     const int border = sunken_ ? 2 : 0;
     if (sunken_)
         qDrawShadePanel(&painter, rect(), palette(), true, border);
-    QSvgRenderer renderer(resource_);
-    renderer.render(&painter, QRectF(QPointF(border, border), QSizeF(renderer.defaultSize())));
+    renderer_->render(&painter, QRectF(QPointF(border, border), QSizeF(renderer_->defaultSize())));
 }
 
 void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int heightTwips, Frame frame)

@@ -14,6 +14,8 @@
 
 #include <span>
 
+class QSvgRenderer;
+
 namespace kernel {
 
 constexpr int twipsPerPixel = 15;
@@ -86,7 +88,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString resource_;
+    QSvgRenderer *renderer_;
     QSize pictureSize_;
     bool sunken_;
 };
