@@ -17,9 +17,8 @@ private slots:
     {
         const QFont font = kernel::gothic(12);
         QCOMPARE(font.pointSizeF(), 12.0);
-        const QString family = QFontInfo(font).family();
-        QVERIFY2(family.contains(u"Gothic"_s, Qt::CaseInsensitive) || family.contains(u"ゴシック"_s),
-                 qPrintable(family));
+        // The set-up installs IPAPGothic, the first choice after the Windows font.
+        QCOMPARE(QFontInfo(font).family(), u"IPAPGothic"_s);
         QCOMPARE(kernel::gothic(9.75).pointSizeF(), 9.75);
     }
 
