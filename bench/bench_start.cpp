@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -73,13 +76,14 @@ void processStart(benchmark::State &state, const char *what)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const int status = QProcess::execute(self, {QStringLiteral("--start"), QString::fromLatin1(what)});
+        const int status = QProcess::execute(self, {u"--start"_s, QString::fromLatin1(what)});
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         if (status != 0)
             state.SkipWithError("the child did not start");
     }
 }
 BENCHMARK_CAPTURE(processStart, emptyWidget, "empty")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processStart, labelledWidget, "label")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processStart, launcher, "launcher")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int startOnce(int argc, char **argv, const QByteArray &what)
@@ -90,6 +94,9 @@ int startOnce(int argc, char **argv, const QByteArray &what)
     if (what == "launcher") {
         program.showLauncher();
     } else {
+        // A window with one line of Japanese text pays for Qt's font set-up too.
+        if (what == "label")
+            new QLabel(u"ポルカノ"_s, &empty);
         empty.resize(585, 431);
         empty.show();
     }
