@@ -1,0 +1,31 @@
+#include "usageform.h"
+
+#include "usagetexts.h"
+
+#include "kernel/layout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace usage {
+
+// The label of 「ヴォリン」 is taller than its window: its last lines show only
+// when the window is enlarged.
+const UsageWindow yakutukaWindow{u"Formyakutuka"_s, u"「ピコル」の使い方"_s, 8175, 3960, 120, 120, 7935, 3735, yakutuka};
+const UsageWindow tuutukaWindow{u"Formtuutuka"_s, u"「ナムリ」の使い方"_s, 7410, 4335, 240, 120, 7095, 3975, tuutuka};
+const UsageWindow tasitukaWindow{u"Formtasituka"_s, u"「ルベッタ」の使い方"_s, 7710, 5805, 240, 240, 7215, 5415, tasituka};
+const UsageWindow hikitukaWindow{u"Formhikituka"_s, u"「モルジェ」の使い方"_s, 8475, 5670, 120, 120, 8175, 5055, hikituka};
+const UsageWindow yakuwantukaWindow{u"Formyakuwantuka"_s, u"「ケスタ」使い方"_s, 8355, 4830, 120, 240, 7815, 4455, yakuwantuka};
+const UsageWindow tuuwantukaWindow{u"Formtuuwantuka"_s, u"「ヴォリン」の使い方"_s, 8355, 5190, 120, 120, 8055, 6255, tuuwantuka};
+
+} // namespace usage
+
+UsageForm::UsageForm(const UsageWindow &window)
+{
+    setObjectName(window.name);
+    const kernel::Control layout[] = {
+        {u"Label1"_s, kernel::Kind::Label, window.labelLeft, window.labelTop, window.labelWidth, window.labelHeight,
+         window.text},
+    };
+    kernel::build(this, layout);
+    kernel::setUpWindow(this, window.caption, window.width, window.height, kernel::Frame::Resizable);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// One usage window as its layout gives it: the window's name and caption, its
+// client area, and the place, size and text of its one label, in twips.
+struct UsageWindow {
+    QString name;
+    QString caption;
+    int width, height;
+    int labelLeft, labelTop, labelWidth, labelHeight;
+    QString text;
+};
+
+namespace usage {
+extern const UsageWindow yakutukaWindow;    // 「ピコル」
+extern const UsageWindow tuutukaWindow;     // 「ナムリ」
+extern const UsageWindow tasitukaWindow;    // 「ルベッタ」
+extern const UsageWindow hikitukaWindow;    // 「モルジェ」
+extern const UsageWindow yakuwantukaWindow; // 「ケスタ」
+extern const UsageWindow tuuwantukaWindow;  // 「ヴォリン」
+} // namespace usage
+
+// A usage window: a label of text for teachers, read and closed with the frame's
+// close box. The six windows differ only in their row.
+class UsageForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UsageForm(const UsageWindow &window);
+};

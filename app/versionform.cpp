@@ -1,0 +1,24 @@
+#include "versionform.h"
+
+#include "usagetexts.h"
+
+#include "kernel/layout.h"
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+namespace {
+
+const kernel::Control versionLayout[] = {
+    {u"Picture1"_s, Kind::Picture, 240, 120, 540, 540, u":/polkano.svg"_s, 0, kernel::Sunken | kernel::AutoSize},
+    {u"Label1"_s, Kind::Label, 120, 840, 4815, 2175, usage::version},
+};
+
+} // namespace
+
+FormVersion::FormVersion()
+{
+    setObjectName(u"Formversion"_s);
+    kernel::build(this, versionLayout);
+    kernel::setUpWindow(this, u"Version"_s, 5940, 3165, kernel::Frame::Resizable);
+}

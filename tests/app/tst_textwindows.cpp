@@ -1,0 +1,314 @@
+#include "app/usageform.h"
+#include "app/versionform.h"
+
+#include "kernel/layout.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(const UsageWindow *)
+
+namespace {
+
+kernel::Label *label1(const QWidget *window)
+{
+    return kernel::control<kernel::Label>(window, u"Label1"_s);
+}
+
+// The height the label's text takes when wrapped to the label's width.
+int textHeight(const QLabel *label)
+{
+    return label->heightForWidth(label->width());
+}
+
+// The part of the label that the window's client area shows, in the label's own coordinates.
+QRect shownPart(const QWidget *label)
+{
+    return label->rect() & label->parentWidget()->rect().translated(-label->pos());
+}
+
+// Resizable, with the system's minimise and maximise buttons.
+bool hasOrdinaryFrame(const QWidget *window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    return flags.testFlag(Qt::WindowMinMaxButtonsHint) && !flags.testFlag(Qt::MSWindowsFixedSizeDialogHint)
+           && window->minimumSize() == QSize(0, 0)
+           && window->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+} // namespace
+
+class TestTextWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The usual user-interface font; the labels are laid out for it.
+        QApplication::setFont(QFont(u"Sans Serif"_s, 9));
+    }
+
+    void usageWindow_data()
+    {
+        QTest::addColumn<const UsageWindow *>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("disclaimer");
+
+        const QString titleStart = u"５年生算数CAIソフト（学習支援ソフト）"_s;
+        QTest::newRow("ピコル") << &usage::yakutukaWindow << u"Formyakutuka"_s << u"「ピコル」の使い方"_s
+                             << QSize(545, 264) << QRect(8, 8, 529, 249) << titleStart + u"「ピコル」"_s
+                             << QStringList{u"ピコル"_s, u"答えをたしかめる"_s, u"はじめから"_s, u"おわる"_s}
+                             << false;
+        QTest::newRow("ナムリ") << &usage::tuutukaWindow << u"Formtuutuka"_s << u"「ナムリ」の使い方"_s
+                             << QSize(494, 289) << QRect(16, 8, 473, 265) << titleStart + u"「ナムリ」"_s
+                             << QStringList{u"ナムリ"_s, u"通分(分母）"_s, u"通分(分母・分子）"_s, u"はじめから"_s,
+                                            u"おわる"_s}
+                             << false;
+        QTest::newRow("ルベッタ") << &usage::tasitukaWindow << u"Formtasituka"_s << u"「ルベッタ」の使い方"_s
+                               << QSize(514, 387) << QRect(16, 16, 481, 361) << titleStart + u"「ルベッタ」"_s
+                               << QStringList{u"ルベッタ"_s, u"通分(分母）"_s, u"通分(分母・分子）"_s, u"答え"_s,
+                                              u"約分"_s, u"はじめから"_s, u"おわる"_s}
+                               << true;
+        QTest::newRow("モルジェ") << &usage::hikitukaWindow << u"Formhikituka"_s << u"「モルジェ」の使い方"_s
+                               << QSize(565, 378) << QRect(8, 8, 545, 337) << titleStart + u"「モルジェ」"_s
+                               << QStringList{u"モルジェ"_s, u"通分(分母）"_s, u"通分(分母・分子）"_s, u"答え"_s,
+                                              u"約分"_s, u"はじめから"_s, u"おわる"_s}
+                               << true;
+        QTest::newRow("ケスタ") << &usage::yakuwantukaWindow << u"Formyakuwantuka"_s << u"「ケスタ」使い方"_s
+                             << QSize(557, 322) << QRect(8, 16, 521, 297) << titleStart + u"「ケスタ」"_s
+                             << QStringList{u"ケスタ"_s, u"はじめる"_s, u"３分ゲームにちょう戦"_s,
+                                            u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
+                             << false;
+        QTest::newRow("ヴォリン") << &usage::tuuwantukaWindow << u"Formtuuwantuka"_s << u"「ヴォリン」の使い方"_s
+                               << QSize(557, 346) << QRect(8, 8, 537, 417) << titleStart + u"「ヴォリン」"_s
+                               << QStringList{u"ヴォリン"_s, u"はじめる"_s, u"３分ゲームをする"_s,
+                                              u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
+                               << true;
+    }
+
+    void usageWindow()
+    {
+        QFETCH(const UsageWindow *, row);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(QRect, label);
+
+        UsageForm window(*row);
+        QCOMPARE(window.objectName(), name);
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(window.size(), client);
+        QVERIFY(hasOrdinaryFrame(&window));
+
+        kernel::Label *text = label1(&window);
+        QCOMPARE(text->geometry(), label);
+        QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(text->wordWrap());
+        QVERIFY(!text->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(text->caption(), row->text);
+        QCOMPARE(window.findChildren<QWidget *>().size(), 1);
+    }
+
+    // Title, blank line, purpose, 【使い方】 with its steps, the closing note
+    // (under 【著作権と免責】 where it has a disclaimer), blank line, contact.
+    void usageText_data() { usageWindow_data(); }
+
+    void usageText()
+    {
+        QFETCH(const UsageWindow *, row);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, disclaimer);
+
+        const QStringList lines = row->text.split(u'\n');
+        QCOMPARE(lines.value(0), title);
+        QCOMPARE(lines.value(1), QString());
+        QVERIFY(lines.value(2).startsWith(u'　'));
+        QCOMPARE(lines.value(3), u"【使い方】"_s);
+
+        qsizetype next = 4;
+        QStringList steps;
+        while (lines.value(next).startsWith(u'・'))
+            steps.append(lines.value(next++));
+        QVERIFY(steps.size() >= buttons.size());
+        QVERIFY2(steps.first().contains(u"ポルカノの最初の画面"_s), qPrintable(steps.first()));
+        for (const QString &button : std::as_const(buttons)) {
+            const QString quoted = u"「"_s + button + u"」"_s;
+            QVERIFY2(steps.join(u'\n').contains(quoted), qPrintable(quoted));
+        }
+        // The steps name the buttons in the order the list gives.
+        qsizetype step = 0;
+        for (const QString &button : std::as_const(buttons)) {
+            while (step < steps.size() && !steps[step].contains(u"「"_s + button + u"」"_s))
+                ++step;
+            QVERIFY2(step < steps.size(), qPrintable(button));
+        }
+
+        if (disclaimer) {
+            QCOMPARE(lines.value(next++), u"【著作権と免責】"_s);
+            QVERIFY(lines.value(next).contains(u"責任を負いません"_s));
+        }
+        QVERIFY(!row->text.contains(u"【著作権と免責】"_s) || disclaimer);
+        const QString note = lines.value(next++);
+        QVERIFY(note.startsWith(u'　'));
+        QVERIFY(note.contains(u"フリーソフト"_s));
+        QVERIFY(note.contains(u"著作権は作者にあります"_s));
+        QVERIFY(note.contains(u"メール"_s));
+
+        QCOMPARE(lines.value(next++), QString());
+        const QStringList contact = lines.mid(next);
+        QCOMPARE(contact.size(), 3);
+        QVERIFY(contact[0].startsWith(u"作者"_s));
+        QVERIFY(contact[1].endsWith(u"polkano@example.org"_s));
+        QVERIFY(contact[2].startsWith(u"ホームページ"_s));
+        QVERIFY(contact[2].endsWith(u"https://polkano.example.org/"_s));
+    }
+
+    void onlyExampleAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ピコル") << usage::yakutukaWindow.text;
+        QTest::newRow("ナムリ") << usage::tuutukaWindow.text;
+        QTest::newRow("ルベッタ") << usage::tasitukaWindow.text;
+        QTest::newRow("モルジェ") << usage::hikitukaWindow.text;
+        QTest::newRow("ケスタ") << usage::yakuwantukaWindow.text;
+        QTest::newRow("ヴォリン") << usage::tuuwantukaWindow.text;
+        QTest::newRow("Version") << label1(std::make_unique<FormVersion>().get())->caption();
+    }
+
+    void onlyExampleAddresses()
+    {
+        QFETCH(QString, text);
+        static const QRegularExpression address(u"[\\w.]+@[\\w.]+|https?://[^\\s/]+"_s);
+        auto found = address.globalMatch(text);
+        QVERIFY(found.hasNext());
+        while (found.hasNext()) {
+            const QString match = found.next().captured();
+            QVERIFY2(match.endsWith(u"example.org"_s), qPrintable(match));
+        }
+    }
+
+    // At the usual font every text wraps inside its label, except that of
+    // 「ヴォリン」, whose label runs below the window: its last lines are
+    // hidden until the window is enlarged.
+    void textFitsItsLabel_data() { usageWindow_data(); }
+
+    void textFitsItsLabel()
+    {
+        QFETCH(const UsageWindow *, row);
+        UsageForm window(*row);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        kernel::Label *text = label1(&window);
+
+        QVERIFY2(textHeight(text) <= text->height(),
+                 qPrintable(u"%1 of %2 pixels"_s.arg(textHeight(text)).arg(text->height())));
+        if (window.objectName() == u"Formtuuwantuka"_s) {
+            QVERIFY(text->geometry().bottom() > window.height());
+            QVERIFY(textHeight(text) > shownPart(text).height());
+        } else {
+            QCOMPARE(shownPart(text), text->rect());
+        }
+    }
+
+    void resizingMovesNothing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("larger") << QSize(900, 700);
+        QTest::newRow("smaller") << QSize(200, 100);
+    }
+
+    void resizingMovesNothing()
+    {
+        QFETCH(QSize, size);
+        UsageForm usageWindow(usage::tasitukaWindow);
+        FormVersion versionWindow;
+        for (QWidget *window : {static_cast<QWidget *>(&usageWindow), static_cast<QWidget *>(&versionWindow)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QList<QRect> before;
+            for (const QWidget *control : window->findChildren<QWidget *>())
+                before.append(control->geometry());
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+            QList<QRect> after;
+            for (const QWidget *control : window->findChildren<QWidget *>())
+                after.append(control->geometry());
+            QCOMPARE(after, before);
+        }
+    }
+
+    void enlargingRevealsTheRest()
+    {
+        UsageForm window(usage::tuuwantukaWindow);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        kernel::Label *text = label1(&window);
+        const QString lastLine = text->caption().section(u'\n', -1);
+
+        QVERIFY(textHeight(text) > shownPart(text).height());
+        window.resize(window.width(), text->geometry().bottom() + 1);
+        QTRY_COMPARE(shownPart(text), text->rect());
+        QVERIFY(textHeight(text) <= shownPart(text).height());
+        QVERIFY(lastLine.contains(u"example.org"_s));
+    }
+
+    void versionWindow()
+    {
+        FormVersion window;
+        QCOMPARE(window.objectName(), u"Formversion"_s);
+        QCOMPARE(window.windowTitle(), u"Version"_s);
+        QCOMPARE(window.size(), QSize(396, 211));
+        QVERIFY(hasOrdinaryFrame(&window));
+
+        kernel::Label *text = label1(&window);
+        QCOMPARE(text->geometry(), QRect(8, 56, 321, 145));
+        QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(text->wordWrap());
+        QVERIFY(!text->testAttribute(Qt::WA_SetFont));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(textHeight(text) <= text->height());
+
+        const QStringList lines = text->caption().split(u'\n');
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines.mid(0, 4), (QStringList{u"「ポルカノ」"_s, {}, u"Polkano Ver1.1"_s, {}}));
+        QVERIFY(lines[4].startsWith(u"Copyright (C) "_s));
+        QCOMPARE(lines[5], QString());
+        QVERIFY(lines[6].endsWith(u"polkano@example.org"_s));
+        QCOMPARE(lines[7], QString());
+        QVERIFY(!lines[8].isEmpty());
+        QCOMPARE(lines[9], u"https://polkano.example.org/"_s);
+    }
+
+    // The program's icon in a sunken box that takes the icon's size.
+    void versionPicture()
+    {
+        FormVersion window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *picture = kernel::control<kernel::Picture>(&window, u"Picture1"_s);
+        QCOMPARE(picture->geometry(), QRect(16, 8, 36, 36));
+        QVERIFY(picture->isVisible());
+
+        const QImage image = picture->grab().toImage();
+        const QPalette palette = picture->palette();
+        QCOMPARE(image.pixel(0, 0), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixel(35, 35), palette.color(QPalette::Light).rgb());
+        QVERIFY(image.pixel(18, 18) != palette.color(QPalette::Window).rgb()); // the icon itself
+    }
+};
+
+QTEST_MAIN(TestTextWindows)
+#include "tst_textwindows.moc"
