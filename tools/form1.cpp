@@ -58,8 +58,8 @@ void buildLayout(QWidget *window)
 constexpr qint64 tileSide = 1500;
 constexpr qint64 tileTop = 5000;
 
-// A denominator below 1 has no common multiple, and a negative numerator no
-// picture: both are refused like a text that is not a number.
+// Denominators below 1 have no common multiple and numerators below 0 no strips
+// to colour, so both are refused the way a text that is not a number is.
 std::optional<qint64> readAtLeast(QLineEdit *box, qint64 least, const QString &refusal)
 {
     const std::optional<qint64> value = kernel::readEntry(box);
