@@ -1,8 +1,11 @@
 #include "program.h"
 
 #include "mainform.h"
+#include "usageform.h"
+#include "versionform.h"
 
 #include "kernel/windows.h"
+#include "tools/yakuform.h"
 
 #include <QApplication>
 
@@ -12,26 +15,31 @@ Program::~Program()
 {
     // Windows still open when the program ends go with it.
     delete launcher_;
+    delete yakuForm_;
+    delete form1_;
+    delete yakutuka_;
+    delete tuutuka_;
+    delete tasituka_;
+    delete hikituka_;
+    delete yakuwantuka_;
+    delete tuuwantuka_;
+    delete version_;
 }
 
-void Program::showLauncher()
-{
-    kernel::showOnce(launcher_, *this);
-}
-
-void Program::showYakuForm() {}
-void Program::showForm1() {}
+void Program::showLauncher() { kernel::showOnce(launcher_, *this); }
+void Program::showYakuForm() { kernel::showOnce(yakuForm_); }
+void Program::showForm1() { kernel::showOnce(form1_, form1Variables_); }
 void Program::showTasiForm() {}
 void Program::showHikiForm() {}
 void Program::showYakumonForm() {}
 void Program::showTuuwanForm() {}
-void Program::showYakutuka() {}
-void Program::showTuutuka() {}
-void Program::showTasituka() {}
-void Program::showHikituka() {}
-void Program::showYakuwantuka() {}
-void Program::showTuuwantuka() {}
-void Program::showVersion() {}
+void Program::showYakutuka() { kernel::showOnce(yakutuka_, usage::yakutukaWindow); }
+void Program::showTuutuka() { kernel::showOnce(tuutuka_, usage::tuutukaWindow); }
+void Program::showTasituka() { kernel::showOnce(tasituka_, usage::tasitukaWindow); }
+void Program::showHikituka() { kernel::showOnce(hikituka_, usage::hikitukaWindow); }
+void Program::showYakuwantuka() { kernel::showOnce(yakuwantuka_, usage::yakuwantukaWindow); }
+void Program::showTuuwantuka() { kernel::showOnce(tuuwantuka_, usage::tuuwantukaWindow); }
+void Program::showVersion() { kernel::showOnce(version_); }
 
 void Program::end()
 {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "tools/form1.h"
+
 #include <QPointer>
 
+class FormVersion;
 class MainForm;
+class UsageForm;
+class YakuForm;
+struct UsageWindow;
 
 // The program's windows: each exists at most once, is opened from the launcher and
 // is brought to the front when it is opened again. The windows' own variables live
@@ -36,4 +42,14 @@ public:
 
 private:
     QPointer<MainForm> launcher_;
+    QPointer<YakuForm> yakuForm_;
+    QPointer<Form1> form1_;
+    Form1::Variables form1Variables_;
+    QPointer<UsageForm> yakutuka_;
+    QPointer<UsageForm> tuutuka_;
+    QPointer<UsageForm> tasituka_;
+    QPointer<UsageForm> hikituka_;
+    QPointer<UsageForm> yakuwantuka_;
+    QPointer<UsageForm> tuuwantuka_;
+    QPointer<FormVersion> version_;
 };

@@ -142,6 +142,63 @@ private slots:
             QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(u'&'), qPrintable(action->text()));
     }
 
+    void everyButtonAndItemOpensItsWindowOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+
+        QTest::newRow("ピコル") << u"Command3"_s << u"yaku"_s << u"yakuForm"_s;
+        QTest::newRow("ナムリ") << u"Command4"_s << u"tuu"_s << u"Form1"_s;
+        QTest::newRow("ピコル使い方") << QString() << u"yakutuka"_s << u"Formyakutuka"_s;
+        QTest::newRow("ナムリ使い方") << QString() << u"tuutuka"_s << u"Formtuutuka"_s;
+        QTest::newRow("たし算使い方") << QString() << u"tasituka"_s << u"Formtasituka"_s;
+        QTest::newRow("ひき算使い方") << QString() << u"hikituka"_s << u"Formhikituka"_s;
+        QTest::newRow("ケスタ使い方") << QString() << u"yakuwantuka"_s << u"Formyakuwantuka"_s;
+        QTest::newRow("ヴォリンの使い方") << QString() << u"tuuwantuka"_s << u"Formtuuwantuka"_s;
+        QTest::newRow("バージョン") << QString() << u"バージョン"_s << u"Formversion"_s;
+    }
+
+    void everyButtonAndItemOpensItsWindowOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        const auto opened = [&window] {
+            QList<QWidget *> found;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == window && top->isVisible())
+                    found << top;
+            return found;
+        };
+        QVERIFY(opened().isEmpty());
+        launcher()->findChild<QAction *>(item)->trigger();
+        QCOMPARE(opened().size(), 1);
+        QWidget *first = opened().first();
+        if (!button.isEmpty())
+            kernel::control<QPushButton>(client(launcher()), button)->click();
+        launcher()->findChild<QAction *>(item)->trigger();
+        QCOMPARE(opened(), QList<QWidget *>{first});
+
+        // Closed, it opens anew as laid out; the launcher stays.
+        first->close();
+        QTRY_VERIFY(opened().isEmpty());
+        launcher()->findChild<QAction *>(item)->trigger();
+        QCOMPARE(opened().size(), 1);
+        QVERIFY(launcher()->isVisible());
+    }
+
+    void closingTheLauncherLeavesOtherWindowsWorking()
+    {
+        launcher()->findChild<QAction *>(u"tuu"_s)->trigger();
+        launcher()->close();
+        QTRY_VERIFY(!launcher());
+        bool namuriOpen = false;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            namuriOpen |= top->objectName() == u"Form1"_s && top->isVisible();
+        QVERIFY(namuriOpen);
+    }
+
     void endButtonAndMenuItemEndTheProgram_data()
     {
         QTest::addColumn<bool>("fromMenu");
