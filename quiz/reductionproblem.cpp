@@ -1,0 +1,24 @@
+#include "reductionproblem.h"
+
+#include "kernel/numbers.h"
+
+namespace quiz {
+
+ReductionProblem drawReductionProblem()
+{
+    numbers::reseed();
+    ReductionProblem problem;
+    problem.b = numbers::ransuu(8, 2);
+    problem.a = numbers::ransuu(problem.b - 1, 1);
+    problem.f = numbers::ransuu(8, 2);
+    return problem;
+}
+
+bool isLowestTerms(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator)
+{
+    // The search starts from the numerator, as the quiz has always looked for it.
+    const std::optional<qint64> common = numbers::yakusuu(denominator, numerator, numerator);
+    return common && answerDenominator == denominator / *common && answerNumerator == numerator / *common;
+}
+
+} // namespace quiz
