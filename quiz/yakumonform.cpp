@@ -1,0 +1,243 @@
+#include "yakumonform.h"
+
+#include "bark.h"
+#include "reductionproblem.h"
+
+#include "kernel/entries.h"
+#include "kernel/layout.h"
+#include "kernel/message.h"
+#include "kernel/messages.h"
+#include "kernel/numbers.h"
+#include "kernel/surface.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+
+constexpr qint64 gameSeconds = 180;
+
+// The countdown grows to the left from the right edge of the button column, so
+// that its longest text stays inside the window.
+constexpr int countdownRight = 10455;
+
+const kernel::Control controls[] = {
+    {u"Label6"_s, Kind::Label, 360, 120, 7095, 495,
+     u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください"_s, 12},
+    {u"Label1(1)"_s, Kind::Label, 600, 840, 975, 975, {}, 48, kernel::Centred},
+    {u"Label1(0)"_s, Kind::Label, 600, 2400, 975, 975, {}, 48, kernel::Centred},
+    {u"Label2(0)"_s, Kind::Label, 2880, 1680, 480, 960, u"="_s, 48, kernel::AutoSize},
+    {u"Text1(1)"_s, Kind::Entry, 4440, 840, 1095, 1095, {}, 48, kernel::Centred, u"答えの分子"_s},
+    {u"Text1(0)"_s, Kind::Entry, 4440, 2400, 1095, 1095, {}, 48, kernel::Centred, u"答えの分母"_s},
+    {u"Command1(0)"_s, Kind::Button, 7800, 480, 2655, 615, u"はじめる"_s, 12},
+    {u"Command2"_s, Kind::Button, 7800, 1320, 2655, 615, u"おわる"_s, 12},
+    {u"Command3"_s, Kind::Button, 7800, 2160, 2655, 615, u"３分ゲームにちょう戦"_s, 12},
+    {u"Command4"_s, Kind::Button, 7800, 3000, 2655, 615, u"やり直し"_s, 12},
+    {u"Command5"_s, Kind::Button, 7800, 3840, 2655, 615, u"答えを確かめる"_s, 12},
+    {u"Label4"_s, Kind::Label, 9600, 4680, 90, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned, {}, blue},
+    {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, u":/dog-puppy.svg"_s, 0, kernel::Hidden},
+    {u"Label3"_s, Kind::Label, 9000, 5760, 435, 1455, {}, 72, kernel::AutoSize | kernel::Centred, {}, red},
+    {u"Label2(1)"_s, Kind::Label, 3240, 5880, 300, 960, {}, 48, kernel::AutoSize},
+    {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, {}, blue},
+};
+
+const kernel::Bar bars[] = {
+    {u"Line1(0)"_s, 360, 1800, 2160},
+    {u"Line1(1)"_s, 4200, 5760, 2160},
+};
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+YakumonForm::YakumonForm(Variables &variables)
+    : variables_(variables)
+{
+    setObjectName(u"yakumonForm"_s);
+    setFont(kernel::gothic(12));
+    surface_ = new kernel::DrawingSurface(this);
+    kernel::build(this, controls, bars);
+    kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Command1(0)"_s, u"Command2"_s, u"Command3"_s,
+                                 u"Command4"_s, u"Command5"_s});
+    kernel::setUpWindow(this, u"ケスタ"_s, 10680, 9600, kernel::Frame::Resizable);
+
+    Text1[0] = kernel::control<QLineEdit>(this, u"Text1(0)"_s);
+    Text1[1] = kernel::control<QLineEdit>(this, u"Text1(1)"_s);
+    Label1[0] = kernel::control<kernel::Label>(this, u"Label1(0)"_s);
+    Label1[1] = kernel::control<kernel::Label>(this, u"Label1(1)"_s);
+    Label2[0] = kernel::control<kernel::Label>(this, u"Label2(0)"_s);
+    Label2[1] = kernel::control<kernel::Label>(this, u"Label2(1)"_s);
+    Label3 = kernel::control<kernel::Label>(this, u"Label3"_s);
+    Label4 = kernel::control<kernel::Label>(this, u"Label4"_s);
+    Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
+    Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer1->setInterval(1000);
+
+    const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
+    connect(button(u"Command1(0)"_s), &QPushButton::clicked, this, &YakumonForm::Command1_Click);
+    connect(button(u"Command2"_s), &QPushButton::clicked, this, &YakumonForm::Command2_Click);
+    connect(button(u"Command3"_s), &QPushButton::clicked, this, &YakumonForm::Command3_Click);
+    connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
+    connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
+    connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
+    Text1[0]->setFocus();
+}
+
+void YakumonForm::closeEvent(QCloseEvent *event)
+{
+    // A game in progress ends with the window, without its message.
+    Timer1->stop();
+    QWidget::closeEvent(event);
+}
+
+// はじめる: problems without a time limit.
+void YakumonForm::Command1_Click()
+{
+    Timer1->stop();
+    variables_.n = 0;
+    showCountdown({});
+    Label5->setCaption({});
+    nextProblem();
+}
+
+// おわる
+void YakumonForm::Command2_Click()
+{
+    close();
+}
+
+// ３分ゲームにちょう戦: the countdown keeps its old text until the first tick.
+void YakumonForm::Command3_Click()
+{
+    variables_.tt1 = 0;
+    setTextColour(Label4, blue);
+    variables_.n = 0;
+    Label5->setCaption({});
+    Timer1->start();
+    nextProblem();
+}
+
+// やり直し
+void YakumonForm::Command4_Click()
+{
+    Text1[0]->clear();
+    Text1[1]->clear();
+}
+
+// 答えを確かめる: the answer's diagram beside the problem's, then right or wrong.
+void YakumonForm::Command5_Click()
+{
+    if (numbers::isEmpty(Label1[0]->caption())) {
+        kernel::message(messages::pressStart);
+        return;
+    }
+    if (numbers::isEmpty(Text1[0]->text()) || numbers::isEmpty(Text1[1]->text())) {
+        kernel::message(messages::enterAnswer);
+        return;
+    }
+    const std::optional<qint64> denominator = kernel::readLabel(Label1[0]);
+    if (!denominator)
+        return;
+    const std::optional<qint64> numerator = kernel::readLabel(Label1[1]);
+    if (!numerator)
+        return;
+    const std::optional<qint64> answerDenominator = kernel::readEntry(Text1[0]);
+    if (!answerDenominator)
+        return;
+    const std::optional<qint64> answerNumerator = kernel::readEntry(Text1[1]);
+    if (!answerNumerator)
+        return;
+    if (*answerDenominator < 1) {
+        kernel::refuse(Text1[0], messages::denominatorBelowOne);
+        return;
+    }
+
+    variables_.bunbo = *answerDenominator;
+    variables_.bunsi = *answerNumerator;
+    variables_.ookisa = 2500;
+    variables_.kitenx = 4000;
+    variables_.kiteny = 5000;
+    Label2[1]->setCaption(u"="_s);
+    surface_->tail(variables_);
+
+    if (quiz::isLowestTerms(*numerator, *denominator, *answerNumerator, *answerDenominator)) {
+        Picture1->show();
+        quiz::bark();
+        ++variables_.n;
+        Label5->setCaption(numbers::signedPlaceText(variables_.n) + u"問の正解です"_s);
+        kernel::message(messages::nextProblem);
+        nextProblem();
+    } else {
+        Label3->setCaption(u"×"_s);
+        Text1[0]->clear();
+        Text1[1]->clear();
+        kernel::message(messages::answerAgain);
+    }
+}
+
+// One second of the three-minute game. The last tick stops the timer before its
+// message, so the countdown never goes below 0 while the message is open.
+void YakumonForm::Timer1_Timer()
+{
+    ++variables_.tt1;
+    variables_.tt2 = gameSeconds - variables_.tt1;
+    showCountdown(u"あと"_s + numbers::signedPlaceText(variables_.tt2) + u"秒です"_s);
+    if (variables_.tt2 == 0) {
+        Text1[0]->setText(u"×"_s);
+        Text1[1]->setText(u"×"_s);
+        Timer1->stop();
+        kernel::message(messages::reductionGameOver);
+    }
+    if (variables_.tt2 == 60)
+        setTextColour(Label4, yellow);
+    if (variables_.tt2 == 30)
+        setTextColour(Label4, red);
+}
+
+// Clears the window of the last problem and poses the next.
+void YakumonForm::nextProblem()
+{
+    Picture1->hide();
+    Text1[0]->clear();
+    Text1[1]->clear();
+    surface_->erase();
+    Label3->setCaption({});
+    Label2[1]->setCaption({});
+    poseProblem();
+}
+
+void YakumonForm::poseProblem()
+{
+    const quiz::ReductionProblem problem = quiz::drawReductionProblem();
+    Label1[0]->setCaption(numbers::plainText(problem.denominator()));
+    Label1[1]->setCaption(numbers::plainText(problem.numerator()));
+    variables_.bunbo = problem.denominator();
+    variables_.bunsi = problem.numerator();
+    variables_.ookisa = 2500;
+    variables_.kitenx = 300;
+    variables_.kiteny = 5000;
+    surface_->tail(variables_);
+}
+
+void YakumonForm::showCountdown(const QString &text)
+{
+    Label4->setCaption(text);
+    Label4->move(kernel::pixels(countdownRight) - Label4->width(), Label4->y());
+}

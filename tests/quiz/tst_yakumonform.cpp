@@ -1,0 +1,514 @@
+#include "quiz/yakumonform.h"
+
+#include "quiz/bark.h"
+
+#include "support/recorders.h"
+
+#include "kernel/layout.h"
+#include "kernel/messages.h"
+#include "kernel/numbers.h"
+#include "kernel/surface.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+
+double drawFor(qint64 value, qint64 count, qint64 base)
+{
+    return UniformSequence::drawFor(value, count, base);
+}
+
+// 6/12 (2/4 scaled by 3), then 3/9 (1/3 scaled by 3), then the same again.
+const std::vector<double> sixTwelfthsThenThreeNinths{drawFor(4, 8, 2), drawFor(2, 3, 1), drawFor(3, 8, 2),
+                                                      drawFor(3, 8, 2), drawFor(1, 2, 1), drawFor(3, 8, 2)};
+
+// The tile diagram of bunsi / bunbo in the quiz's 2500-twip square at kitenx.
+tiles::Primitives tile(qint64 bunsi, qint64 bunbo, qint64 kitenx)
+{
+    return tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 2500, .kitenx = kitenx, .kiteny = 5000});
+}
+
+tiles::Primitives problemTile(qint64 numerator, qint64 denominator)
+{
+    return tile(numerator, denominator, 300);
+}
+
+tiles::Primitives answerTile(qint64 numerator, qint64 denominator)
+{
+    return tile(numerator, denominator, 4000);
+}
+
+tiles::Primitives operator+(tiles::Primitives first, const tiles::Primitives &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+QString countdown(qint64 remaining)
+{
+    return u"あと"_s + numbers::signedPlaceText(remaining) + u"秒です"_s;
+}
+
+QColor textColour(const QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestYakumonForm : public QObject
+{
+    Q_OBJECT
+
+    YakumonForm::Variables variables;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<UniformSequence> draws;
+    // One entry per bark: whether the puppy was showing when it started.
+    QList<bool> barks;
+    QPointer<YakumonForm> window;
+
+    void open()
+    {
+        window = new YakumonForm(variables);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+
+    QLineEdit *box(int index) const { return kernel::control<QLineEdit>(window, u"Text1(%1)"_s.arg(index)); }
+    kernel::Label *label(const QString &name) const { return kernel::control<kernel::Label>(window, name); }
+    QString caption(const QString &name) const { return label(name)->caption(); }
+    QPushButton *button(const QString &name) const { return kernel::control<QPushButton>(window, name); }
+    kernel::Picture *picture() const { return kernel::control<kernel::Picture>(window, u"Picture1"_s); }
+    QTimer *timer1() const { return window->findChild<QTimer *>(u"Timer1"_s); }
+    const tiles::Primitives &drawn() const { return window->findChild<kernel::DrawingSurface *>()->primitives(); }
+
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QVERIFY(QMetaObject::invokeMethod(window, "Timer1_Timer"));
+    }
+
+    void answer(const QString &numerator, const QString &denominator)
+    {
+        box(1)->setText(numerator);
+        box(0)->setText(denominator);
+        button(u"Command5"_s)->click();
+    }
+
+    void answerRight(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            const qint64 numerator = *numbers::labelValue(caption(u"Label1(1)"_s));
+            const qint64 denominator = *numbers::labelValue(caption(u"Label1(0)"_s));
+            const qint64 common = *numbers::yakusuu(numerator, denominator, numerator);
+            answer(numbers::plainText(numerator / common), numbers::plainText(denominator / common));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        variables = {};
+        messages = std::make_unique<MessageRecorder>();
+        draws = std::make_unique<UniformSequence>(sixTwelfthsThenThreeNinths);
+        barks.clear();
+        quiz::setBarkPlayer([this] { barks.append(picture()->isVisible()); });
+        open();
+    }
+
+    void cleanup()
+    {
+        delete window;
+        quiz::setBarkPlayer({});
+        draws.reset();
+        messages.reset();
+    }
+
+    void controlsAsLaidOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size"); // invalid for a label that sizes itself
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+
+        const QSize own;
+        QTest::newRow("Label6") << u"Label6"_s << QPoint(24, 8) << QSize(473, 33)
+                                << u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください"_s << 12.0;
+        QTest::newRow("Label1(1)") << u"Label1(1)"_s << QPoint(40, 56) << QSize(65, 65) << QString() << 48.0;
+        QTest::newRow("Label1(0)") << u"Label1(0)"_s << QPoint(40, 160) << QSize(65, 65) << QString() << 48.0;
+        QTest::newRow("Label2(0)") << u"Label2(0)"_s << QPoint(192, 112) << own << u"="_s << 48.0;
+        QTest::newRow("Text1(1)") << u"Text1(1)"_s << QPoint(296, 56) << QSize(73, 73) << QString() << 48.0;
+        QTest::newRow("Text1(0)") << u"Text1(0)"_s << QPoint(296, 160) << QSize(73, 73) << QString() << 48.0;
+        QTest::newRow("Command1(0)") << u"Command1(0)"_s << QPoint(520, 32) << QSize(177, 41) << u"はじめる"_s << 12.0;
+        QTest::newRow("Command2") << u"Command2"_s << QPoint(520, 88) << QSize(177, 41) << u"おわる"_s << 12.0;
+        QTest::newRow("Command3") << u"Command3"_s << QPoint(520, 144) << QSize(177, 41)
+                                  << u"３分ゲームにちょう戦"_s << 12.0;
+        QTest::newRow("Command4") << u"Command4"_s << QPoint(520, 200) << QSize(177, 41) << u"やり直し"_s << 12.0;
+        QTest::newRow("Command5") << u"Command5"_s << QPoint(520, 256) << QSize(177, 41) << u"答えを確かめる"_s
+                                  << 12.0;
+        QTest::newRow("Label3") << u"Label3"_s << QPoint(600, 384) << own << QString() << 72.0;
+        QTest::newRow("Label2(1)") << u"Label2(1)"_s << QPoint(216, 392) << own << QString() << 48.0;
+        QTest::newRow("Label5") << u"Label5"_s << QPoint(416, 568) << QSize(273, 41) << QString() << 15.75;
+    }
+
+    void controlsAsLaidOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        auto *widget = kernel::control<QWidget>(window, name);
+        QCOMPARE(widget->pos(), place);
+        if (size.isValid())
+            QCOMPARE(widget->size(), size);
+        QCOMPARE(widget->property("text").toString(), text);
+        QCOMPARE(widget->font().pointSizeF(), points);
+    }
+
+    void opensWithNoProblemAndTheTimerStopped()
+    {
+        QCOMPARE(window->windowTitle(), u"ケスタ"_s);
+        QCOMPARE(window->size(), QSize(712, 640));
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(timer1()->interval(), 1000);
+        QVERIFY(picture()->isHidden());
+        QCOMPARE(picture()->geometry(), QRect(520, 344, 177, 193));
+        QCOMPARE(picture()->pictureSize(), QSize(172, 193));
+        QVERIFY(drawn().empty());
+        QCOMPARE(kernel::control<QWidget>(window, u"Line1(0)"_s)->geometry(), QRect(24, 143, 96, 3));
+        QCOMPARE(kernel::control<QWidget>(window, u"Line1(1)"_s)->geometry(), QRect(280, 143, 104, 3));
+        QCOMPARE(textColour(label(u"Label4"_s)), blue);
+        QCOMPARE(textColour(label(u"Label3"_s)), red);
+        QCOMPARE(textColour(label(u"Label5"_s)), blue);
+        QCOMPARE(label(u"Label4"_s)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(label(u"Label1(0)"_s)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(box(0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(box(0)->accessibleName(), u"答えの分母"_s);
+        QCOMPARE(box(1)->accessibleName(), u"答えの分子"_s);
+    }
+
+    void focusStartsOnTheDenominatorAndWalksTheLayoutOrder()
+    {
+        QCOMPARE(window->focusWidget(), box(0));
+        QStringList walk;
+        QWidget *widget = box(0);
+        for (int i = 0; i < 7; ++i) {
+            walk << widget->objectName();
+            do
+                widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window));
+        }
+        QCOMPARE(walk, (QStringList{u"Text1(0)"_s, u"Text1(1)"_s, u"Command1(0)"_s, u"Command2"_s, u"Command3"_s,
+                                    u"Command4"_s, u"Command5"_s}));
+    }
+
+    void startPosesAProblemWithItsDiagram()
+    {
+        button(u"Command1(0)"_s)->click();
+        QCOMPARE(caption(u"Label1(0)"_s), u"12"_s);
+        QCOMPARE(caption(u"Label1(1)"_s), u"6"_s);
+        QCOMPARE(drawn(), problemTile(6, 12));
+        QVERIFY(!timer1()->isActive());
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    void rightAnswerShowsThePuppyBarksAndPosesTheNext()
+    {
+        button(u"Command1(0)"_s)->click();
+        messages->whileOpen = [this](const QString &) {
+            QVERIFY(picture()->isVisible());
+            QCOMPARE(barks, QList<bool>{true});
+            QCOMPARE(caption(u"Label5"_s), u" 1問の正解です"_s);
+            QCOMPARE(caption(u"Label2(1)"_s), u"="_s);
+            QCOMPARE(drawn(), problemTile(6, 12) + answerTile(1, 2));
+            QCOMPARE(box(1)->text(), u"1"_s);
+            QCOMPARE(box(0)->text(), u"2"_s);
+        };
+        answer(u"1"_s, u"2"_s);
+        QCOMPARE(messages->texts, QStringList{messages::nextProblem});
+        QVERIFY(picture()->isHidden());
+        QCOMPARE(box(0)->text(), QString());
+        QCOMPARE(box(1)->text(), QString());
+        QCOMPARE(caption(u"Label2(1)"_s), QString());
+        QCOMPARE(caption(u"Label3"_s), QString());
+        QCOMPARE(caption(u"Label1(0)"_s), u"9"_s);
+        QCOMPARE(caption(u"Label1(1)"_s), u"3"_s);
+        QCOMPARE(drawn(), problemTile(3, 9));
+        QCOMPARE(caption(u"Label5"_s), u" 1問の正解です"_s);
+        QCOMPARE(variables.n, 1);
+    }
+
+    void wrongAnswerMarksItAndKeepsTheProblem()
+    {
+        button(u"Command1(0)"_s)->click();
+        messages->whileOpen = [this](const QString &) {
+            QCOMPARE(caption(u"Label3"_s), u"×"_s);
+            QCOMPARE(box(0)->text(), QString());
+            QCOMPARE(box(1)->text(), QString());
+            QCOMPARE(drawn(), problemTile(6, 12) + answerTile(2, 4));
+            QVERIFY(picture()->isHidden());
+        };
+        answer(u"2"_s, u"4"_s);
+        QCOMPARE(messages->texts, QStringList{messages::answerAgain});
+        QVERIFY(barks.isEmpty());
+        QCOMPARE(caption(u"Label1(0)"_s), u"12"_s);
+        QCOMPARE(caption(u"Label1(1)"_s), u"6"_s);
+        QCOMPARE(caption(u"Label3"_s), u"×"_s);
+        QCOMPARE(caption(u"Label2(1)"_s), u"="_s);
+        QCOMPARE(caption(u"Label5"_s), QString());
+        QCOMPARE(variables.n, 0);
+
+        // A second try, improper this time, is drawn over the first.
+        messages->whileOpen = {};
+        answer(u"5"_s, u"3"_s);
+        QCOMPARE(drawn(), problemTile(6, 12) + answerTile(2, 4) + answerTile(5, 3));
+        QCOMPARE(messages->texts, (QStringList{messages::answerAgain, messages::answerAgain}));
+    }
+
+    void thePuppyCoversTheMarkOfAnEarlierWrongAnswer()
+    {
+        button(u"Command1(0)"_s)->click();
+        answer(u"6"_s, u"12"_s);
+        messages->whileOpen = [this](const QString &) {
+            QCOMPARE(caption(u"Label3"_s), u"×"_s);
+            QVERIFY(picture()->isVisible());
+            QVERIFY(picture()->geometry().contains(label(u"Label3"_s)->geometry()));
+            QVERIFY(window->children().indexOf(picture()) > window->children().indexOf(label(u"Label3"_s)));
+        };
+        answer(u"1"_s, u"2"_s);
+        QCOMPARE(caption(u"Label3"_s), QString());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("refused"); // the box given back to the pupil, -1 for none
+
+        QTest::newRow("both empty") << QString() << QString() << messages::enterAnswer << -1;
+        QTest::newRow("denominator empty") << QString() << u"1"_s << messages::enterAnswer << -1;
+        QTest::newRow("numerator empty") << u"2"_s << QString() << messages::enterAnswer << -1;
+        QTest::newRow("a blank is not empty") << u" "_s << u"1"_s << messages::notANumber << 0;
+        QTest::newRow("crosses of a finished game") << u"×"_s << u"×"_s << messages::notANumber << 0;
+        QTest::newRow("letter") << u"2"_s << u"a"_s << messages::notANumber << 1;
+        QTest::newRow("out of range") << u"32768"_s << u"1"_s << messages::notANumber << 0;
+        QTest::newRow("denominator 0") << u"0"_s << u"1"_s << messages::denominatorBelowOne << 0;
+        QTest::newRow("negative denominator") << u"-2"_s << u"1"_s << messages::denominatorBelowOne << 0;
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, denominator);
+        QFETCH(QString, numerator);
+        QFETCH(QString, message);
+        QFETCH(int, refused);
+
+        button(u"Command3"_s)->click();
+        answer(u"2"_s, u"4"_s); // wrong: the mark and the answer's diagram are on screen
+        answerRight();
+        answer(u"3"_s, u"4"_s);
+        tick();
+        messages->texts.clear();
+        const QStringList labels{u"Label1(0)"_s, u"Label1(1)"_s, u"Label2(1)"_s, u"Label3"_s, u"Label4"_s,
+                                 u"Label5"_s};
+        QStringList before;
+        for (const QString &name : labels)
+            before << caption(name);
+        const tiles::Primitives drawnBefore = drawn();
+        const auto variablesBefore = variables;
+
+        box(0)->setText(denominator);
+        box(1)->setText(numerator);
+        button(u"Command5"_s)->click();
+
+        QCOMPARE(messages->texts, QStringList{message});
+        QCOMPARE(box(0)->text(), denominator);
+        QCOMPARE(box(1)->text(), numerator);
+        QStringList after;
+        for (const QString &name : labels)
+            after << caption(name);
+        QCOMPARE(after, before);
+        QCOMPARE(drawn(), drawnBefore);
+        QCOMPARE(variables.n, variablesBefore.n);
+        QCOMPARE(variables.bunbo, variablesBefore.bunbo);
+        QCOMPARE(barks.size(), 1);
+        QVERIFY(picture()->isHidden());
+        if (refused >= 0) {
+            QCOMPARE(window->focusWidget(), box(refused));
+            QCOMPARE(box(refused)->selectedText(), box(refused)->text());
+        }
+    }
+
+    void checkingBeforeAnyProblemAsksForAStart_data()
+    {
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("numerator");
+
+        QTest::newRow("empty boxes") << QString() << QString();
+        QTest::newRow("an answer") << u"2"_s << u"1"_s;
+        QTest::newRow("not numbers") << u"×"_s << u"a"_s;
+    }
+
+    void checkingBeforeAnyProblemAsksForAStart()
+    {
+        QFETCH(QString, denominator);
+        QFETCH(QString, numerator);
+        answer(numerator, denominator);
+        QCOMPARE(messages->texts, QStringList{messages::pressStart});
+        QCOMPARE(box(0)->text(), denominator);
+        QCOMPARE(box(1)->text(), numerator);
+        QVERIFY(drawn().empty());
+        QCOMPARE(caption(u"Label2(1)"_s), QString());
+        QCOMPARE(caption(u"Label3"_s), QString());
+        QVERIFY(barks.isEmpty());
+    }
+
+    void threeMinuteGame()
+    {
+        button(u"Command3"_s)->click();
+        QVERIFY(timer1()->isActive());
+        QCOMPARE(timer1()->interval(), 1000);
+        QCOMPARE(caption(u"Label4"_s), QString());
+        auto *label4 = label(u"Label4"_s);
+        messages->whileOpen = [&](const QString &text) {
+            if (text != messages::reductionGameOver)
+                return;
+            QVERIFY(!timer1()->isActive());
+            QCOMPARE(box(0)->text(), u"×"_s);
+            QCOMPARE(box(1)->text(), u"×"_s);
+            QCOMPARE(label4->caption(), countdown(0));
+        };
+        for (int second = 1; second <= 180; ++second) {
+            const int remaining = 180 - second;
+            tick();
+            QCOMPARE(label4->caption(), countdown(remaining));
+            QCOMPARE(textColour(label4), remaining > 60 ? blue : remaining > 30 ? yellow : red);
+            // The text grows to the left from a fixed right edge, inside the window.
+            QCOMPARE(label4->geometry().right() + 1, kernel::pixels(10455));
+            QCOMPARE(messages->texts.size(), remaining == 0 ? 1 : 0);
+            if (second == 20) {
+                answerRight(2);
+                messages->texts.clear();
+            }
+        }
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(variables.tt2, 0);
+        QCOMPARE(caption(u"Label5"_s), u" 2問の正解です"_s);
+        QCOMPARE(variables.n, 2);
+        // The problem stays, and answering it still counts.
+        QCOMPARE(caption(u"Label1(0)"_s), u"12"_s);
+        messages->whileOpen = {};
+        answerRight();
+        QCOMPARE(caption(u"Label5"_s), u" 3問の正解です"_s);
+    }
+
+    void theCountdownRunsOnWhileAMessageIsOpen()
+    {
+        button(u"Command3"_s)->click();
+        messages->whileOpen = [this](const QString &) { tick(); };
+        answerRight();
+        QCOMPARE(caption(u"Label4"_s), countdown(179));
+
+        messages->whileOpen = {};
+        tick(178);
+        // The game ends while the puppy's message is open: its own message comes on
+        // top, the timer stops, and the right answer then poses the next problem.
+        messages->texts.clear();
+        messages->whileOpen = [this](const QString &text) {
+            if (text == messages::nextProblem)
+                tick();
+        };
+        answerRight();
+        QCOMPARE(messages->texts, (QStringList{messages::nextProblem, messages::reductionGameOver}));
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(caption(u"Label4"_s), countdown(0));
+        QCOMPARE(box(0)->text(), QString());
+        QCOMPARE(caption(u"Label5"_s), u" 2問の正解です"_s);
+    }
+
+    void startResetsTheCountAndStopsTheGame()
+    {
+        button(u"Command1(0)"_s)->click();
+        answerRight(2);
+        QCOMPARE(caption(u"Label5"_s), u" 2問の正解です"_s);
+        button(u"Command3"_s)->click();
+        QCOMPARE(caption(u"Label5"_s), QString());
+        QCOMPARE(variables.n, 0);
+        tick(130);
+        QCOMPARE(textColour(label(u"Label4"_s)), yellow);
+
+        button(u"Command1(0)"_s)->click();
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(caption(u"Label4"_s), QString());
+        QCOMPARE(caption(u"Label5"_s), QString());
+        QCOMPARE(textColour(label(u"Label4"_s)), yellow);
+        answerRight();
+        QCOMPARE(caption(u"Label5"_s), u" 1問の正解です"_s);
+    }
+
+    void aNewGameTurnsTheCountdownBlueButKeepsItsTextUntilTheFirstTick()
+    {
+        button(u"Command3"_s)->click();
+        tick(180);
+        QCOMPARE(textColour(label(u"Label4"_s)), red);
+        button(u"Command3"_s)->click();
+        QCOMPARE(textColour(label(u"Label4"_s)), blue);
+        QCOMPARE(caption(u"Label4"_s), countdown(0));
+        QCOMPARE(box(0)->text(), QString());
+        tick();
+        QCOMPARE(caption(u"Label4"_s), countdown(179));
+    }
+
+    void startAgainEmptiesOnlyTheBoxes()
+    {
+        button(u"Command1(0)"_s)->click();
+        answer(u"2"_s, u"4"_s);
+        box(0)->setText(u"7"_s);
+        box(1)->setText(u"8"_s);
+        const tiles::Primitives before = drawn();
+        button(u"Command4"_s)->click();
+        QCOMPARE(box(0)->text(), QString());
+        QCOMPARE(box(1)->text(), QString());
+        QCOMPARE(caption(u"Label3"_s), u"×"_s);
+        QCOMPARE(caption(u"Label1(0)"_s), u"12"_s);
+        QCOMPARE(drawn(), before);
+    }
+
+    void closingEndsTheGameAndReopeningStartsIdle()
+    {
+        button(u"Command3"_s)->click();
+        tick(5);
+        answerRight();
+        QTimer *timer = timer1();
+        button(u"Command2"_s)->click();
+        QVERIFY(!timer->isActive());
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(variables.tt1, 5);
+        QCOMPARE(variables.n, 1);
+
+        open();
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(caption(u"Label1(0)"_s), QString());
+        QCOMPARE(caption(u"Label4"_s), QString());
+        QCOMPARE(caption(u"Label5"_s), QString());
+        QVERIFY(picture()->isHidden());
+        QVERIFY(drawn().empty());
+        QCOMPARE(messages->texts, QStringList{messages::nextProblem});
+    }
+};
+
+QTEST_MAIN(TestYakumonForm)
+#include "tst_yakumonform.moc"
