@@ -1,0 +1,299 @@
+#include "tuuwanform.h"
+
+#include "bark.h"
+#include "commonproblem.h"
+
+#include "kernel/entries.h"
+#include "kernel/layout.h"
+#include "kernel/message.h"
+#include "kernel/messages.h"
+#include "kernel/numbers.h"
+#include "kernel/surface.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+
+constexpr qint64 gameSeconds = 180;
+
+const kernel::Control controls[] = {
+    {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+    {u"Label1(1)"_s, Kind::Label, 480, 1560, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+    {u"Label2(0)"_s, Kind::Label, 1560, 960, 360, 720, u"・"_s, 36, kernel::AutoSize},
+    {u"Label1(2)"_s, Kind::Label, 2760, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+    {u"Label1(3)"_s, Kind::Label, 2760, 1560, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+    {u"Label3"_s, Kind::Label, 3960, 960, 495, 855, u"="_s, 36, kernel::Centred},
+    {u"Text1(0)"_s, Kind::Entry, 5040, 240, 855, 855, {}, 36, kernel::Centred, u"左の答えの分子"_s},
+    {u"Text1(1)"_s, Kind::Entry, 5040, 1560, 855, 855, {}, 36, kernel::Centred, u"左の答えの分母"_s},
+    {u"Label2(1)"_s, Kind::Label, 6600, 960, 360, 720, u"・"_s, 36, kernel::AutoSize},
+    {u"Text1(2)"_s, Kind::Entry, 7680, 240, 855, 855, {}, 36, kernel::Centred, u"右の答えの分子"_s},
+    {u"Text1(3)"_s, Kind::Entry, 7680, 1560, 855, 855, {}, 36, kernel::Centred,
+     u"右の答えの分母（左の答えの分母と同じ）"_s},
+    {u"Command1"_s, Kind::Button, 10320, 240, 1935, 495, u"はじめる"_s, 12},
+    {u"Command3"_s, Kind::Button, 10320, 840, 1935, 495, u"おわる"_s, 12},
+    {u"Command4"_s, Kind::Button, 10320, 1440, 1935, 495, u"３分ゲームをする"_s, 12},
+    {u"Command5"_s, Kind::Button, 10320, 2040, 1935, 495, u"やり直し"_s, 12},
+    {u"Command2"_s, Kind::Button, 10320, 2640, 1935, 495, u"答えを確かめる"_s, 12},
+    {u"Label4"_s, Kind::Label, 10200, 3360, 1935, 1575, {}, 48, kernel::Plain, {}, red},
+    {u"Picture1"_s, Kind::Picture, 9600, 3600, 2700, 2040, u":/dog-family.svg"_s, 0,
+     kernel::AutoSize | kernel::Hidden},
+    {u"Label7"_s, Kind::Label, 9120, 5640, 3015, 375, {}, 14.25, kernel::RightAligned, {}, blue},
+    {u"Label5"_s, Kind::Label, 8760, 6240, 735, 735, {}, 36, kernel::Centred, {}, blue},
+    {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25},
+};
+
+const kernel::Bar bars[] = {
+    {u"Line1(0)"_s, 120, 1080, 1320},
+    {u"Line1(1)"_s, 2400, 3360, 1320},
+    {u"Line1(2)"_s, 4920, 6000, 1320},
+    {u"Line1(3)"_s, 7560, 8640, 1320},
+};
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TuuwanForm::TuuwanForm(Variables &variables)
+    : variables_(variables)
+{
+    setObjectName(u"tuuwanForm"_s);
+    setWindowIcon(QIcon(u":/polkano.svg"_s));
+    surface_ = new kernel::DrawingSurface(this);
+    kernel::build(this, controls, bars);
+    kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
+                                 u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s});
+    kernel::setUpWindow(this, u"ヴォリン"_s, 12390, 7125, kernel::Frame::Resizable);
+
+    for (int i = 0; i < 4; ++i) {
+        Text1[i] = kernel::control<QLineEdit>(this, u"Text1(%1)"_s.arg(i));
+        Label1[i] = kernel::control<kernel::Label>(this, u"Label1(%1)"_s.arg(i));
+    }
+    Label4 = kernel::control<kernel::Label>(this, u"Label4"_s);
+    Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
+    Label6 = kernel::control<kernel::Label>(this, u"Label6"_s);
+    Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
+    Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer1->setInterval(1000);
+
+    const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
+    connect(button(u"Command1"_s), &QPushButton::clicked, this, &TuuwanForm::Command1_Click);
+    connect(button(u"Command2"_s), &QPushButton::clicked, this, &TuuwanForm::Command2_Click);
+    connect(button(u"Command3"_s), &QPushButton::clicked, this, &TuuwanForm::Command3_Click);
+    connect(button(u"Command4"_s), &QPushButton::clicked, this, &TuuwanForm::Command4_Click);
+    connect(button(u"Command5"_s), &QPushButton::clicked, this, &TuuwanForm::Command5_Click);
+    connect(Timer1, &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
+    // The right denominator repeats the left one the moment either changes, instead
+    // of polling; so nothing runs while nobody types.
+    connect(Text1[1], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
+    connect(Text1[3], &QLineEdit::textEdited, this, &TuuwanForm::Timer2_Timer);
+    Text1[0]->setFocus();
+}
+
+void TuuwanForm::closeEvent(QCloseEvent *event)
+{
+    // A game in progress ends with the window, without its message.
+    Timer1->stop();
+    QWidget::closeEvent(event);
+}
+
+// はじめる: problems without a time limit; the count goes on.
+void TuuwanForm::Command1_Click()
+{
+    clearProblem();
+    Timer1->stop();
+    Label7->setCaption({});
+    poseProblem();
+}
+
+// 答えを確かめる: right or wrong, with the answer's diagrams beside the problem's.
+void TuuwanForm::Command2_Click()
+{
+    if (numbers::isEmpty(Label1[1]->caption())) {
+        kernel::message(messages::pressStart);
+        return;
+    }
+    if (std::any_of(std::begin(Text1), std::end(Text1),
+                    [](const QLineEdit *box) { return numbers::isEmpty(box->text()); })) {
+        kernel::message(messages::enterAnswers);
+        return;
+    }
+    const std::optional<qint64> q1 = kernel::readLabel(Label1[1]);
+    if (!q1)
+        return;
+    const std::optional<qint64> q2 = kernel::readLabel(Label1[3]);
+    if (!q2)
+        return;
+    const std::optional<qint64> p1 = kernel::readLabel(Label1[0]);
+    if (!p1)
+        return;
+    const std::optional<qint64> p2 = kernel::readLabel(Label1[2]);
+    if (!p2)
+        return;
+    const std::optional<qint64> y1 = kernel::readEntry(Text1[1]);
+    if (!y1)
+        return;
+    const std::optional<qint64> y2 = kernel::readEntry(Text1[3]);
+    if (!y2)
+        return;
+    const std::optional<qint64> x1 = kernel::readEntry(Text1[0]);
+    if (!x1)
+        return;
+    const std::optional<qint64> x2 = kernel::readEntry(Text1[2]);
+    if (!x2)
+        return;
+    if (*y1 < 1) {
+        kernel::refuse(Text1[1], messages::denominatorBelowOne);
+        return;
+    }
+    if (*y2 < 1) {
+        kernel::refuse(Text1[3], messages::denominatorBelowOne);
+        return;
+    }
+
+    const quiz::CommonAnswer answer{.x1 = *x1, .y1 = *y1, .x2 = *x2, .y2 = *y2};
+    if (quiz::isLeastCommonAnswer({.p1 = *p1, .q1 = *q1, .p2 = *p2, .q2 = *q2}, answer)) {
+        Picture1->show();
+        quiz::bark();
+        ++variables_.kasanari;
+        if (variables_.kasanari == 1)
+            ++variables_.n;
+        Label5->setCaption(numbers::plainText(variables_.n));
+        Label6->setCaption(u"問の正解です"_s);
+        drawAnswer(answer);
+        kernel::message(messages::tryNextProblem);
+        mondai();
+    } else {
+        Label4->setCaption(u"×"_s);
+        drawAnswer(answer);
+        kernel::message(messages::answersAgain);
+        Label4->setCaption({});
+        emptyBoxes();
+    }
+}
+
+// おわる
+void TuuwanForm::Command3_Click()
+{
+    close();
+}
+
+// ３分ゲームをする: the countdown and the count keep their old texts until the
+// first tick and the first right answer.
+void TuuwanForm::Command4_Click()
+{
+    Timer1->start();
+    variables_.t = 0;
+    variables_.n = 0;
+    setTextColour(Label7, blue);
+    mondai();
+}
+
+// やり直し
+void TuuwanForm::Command5_Click()
+{
+    emptyBoxes();
+}
+
+// One second of the three-minute game. The last tick stops the timer before its
+// message, so the countdown never goes below 0 while the message is open.
+void TuuwanForm::Timer1_Timer()
+{
+    ++variables_.t;
+    const qint64 remaining = gameSeconds - variables_.t;
+    Label7->setCaption(u"あと"_s + numbers::plainText(remaining) + u"秒です"_s);
+    if (remaining == 0) {
+        for (QLineEdit *box : Text1)
+            box->setText(u"×"_s);
+        variables_.n = 0;
+        Timer1->stop();
+        kernel::message(messages::commonGameOver);
+    }
+    if (remaining == 60)
+        setTextColour(Label7, yellow);
+    if (remaining == 30)
+        setTextColour(Label7, red);
+}
+
+// The right answer's denominator box shows the left one's, whatever is typed into it.
+void TuuwanForm::Timer2_Timer()
+{
+    Text1[3]->setText(Text1[1]->text());
+}
+
+// Clears the window and poses a new problem.
+void TuuwanForm::mondai()
+{
+    clearProblem();
+    poseProblem();
+}
+
+void TuuwanForm::clearProblem()
+{
+    surface_->erase();
+    emptyBoxes();
+    Label4->setCaption({});
+    variables_.kasanari = 0;
+    Picture1->hide();
+}
+
+void TuuwanForm::poseProblem()
+{
+    const quiz::CommonProblem problem = quiz::drawCommonProblem();
+    Label1[1]->setCaption(numbers::plainText(problem.q1));
+    Label1[3]->setCaption(numbers::plainText(problem.q2));
+    Label1[0]->setCaption(numbers::plainText(problem.p1));
+    Label1[2]->setCaption(numbers::plainText(problem.p2));
+    variables_.ookisa = 1500;
+    variables_.bunbo = problem.q1;
+    variables_.bunsi = problem.p1;
+    variables_.kitenx = 100;
+    variables_.kiteny = 3000;
+    surface_->tail(variables_);
+    variables_.bunbo = problem.q2;
+    variables_.bunsi = problem.p2;
+    variables_.kitenx = 2200;
+    surface_->tail(variables_);
+}
+
+// Both branches of the check draw the typed fractions beside the problem's,
+// over whatever an earlier try left there.
+void TuuwanForm::drawAnswer(const quiz::CommonAnswer &answer)
+{
+    variables_.ookisa = 1500;
+    variables_.bunsi = answer.x1;
+    variables_.bunbo = answer.y1;
+    variables_.kitenx = 4800;
+    variables_.kiteny = 3000;
+    surface_->tail(variables_);
+    variables_.bunsi = answer.x2;
+    variables_.bunbo = answer.y2;
+    variables_.kitenx = 7500;
+    surface_->tail(variables_);
+}
+
+void TuuwanForm::emptyBoxes()
+{
+    for (QLineEdit *box : Text1)
+        box->clear();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "kernel/tiles.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QTimer;
+
+namespace kernel {
+class DrawingSurface;
+class Label;
+class Picture;
+} // namespace kernel
+
+namespace quiz {
+struct CommonAnswer;
+}
+
+// ヴォリン, the common-denominator quiz: it poses two fractions with different
+// denominators, the pupil brings both to their least common denominator, and a
+// right answer brings the family dog and its bark. The count of right answers goes
+// on across problems, starts and reopenings; the three-minute game resets it.
+class TuuwanForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window's variables, kept by the program while the window comes and goes.
+    struct Variables : tiles::Inputs {
+        qint64 n = 0;        // right answers
+        qint64 kasanari = 0; // right answers to the problem on screen
+        qint64 t = 0;        // seconds gone in the three-minute game
+    };
+
+    explicit TuuwanForm(Variables &variables);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+private:
+    void mondai();
+    void clearProblem();
+    void poseProblem();
+    void drawAnswer(const quiz::CommonAnswer &answer);
+    void emptyBoxes();
+
+    Variables &variables_;
+    kernel::DrawingSurface *surface_;
+    QLineEdit *Text1[4];
+    kernel::Label *Label1[4];
+    kernel::Label *Label4;
+    kernel::Label *Label5;
+    kernel::Label *Label6;
+    kernel::Label *Label7;
+    kernel::Picture *Picture1;
+    QTimer *Timer1;
+};

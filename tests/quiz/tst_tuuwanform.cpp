@@ -1,0 +1,534 @@
+#include "quiz/tuuwanform.h"
+
+#include "quiz/bark.h"
+
+#include "support/recorders.h"
+
+#include "kernel/layout.h"
+#include "kernel/messages.h"
+#include "kernel/numbers.h"
+#include "kernel/surface.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+
+double drawFor(qint64 value, qint64 count, qint64 base)
+{
+    return UniformSequence::drawFor(value, count, base);
+}
+
+// 1/4 and 1/6, then 2/3 and 3/8, then the same again.
+const std::vector<double> twoProblems{drawFor(4, 9, 2), drawFor(6, 9, 2), drawFor(1, 3, 1), drawFor(1, 5, 1),
+                                      drawFor(3, 9, 2), drawFor(8, 9, 2), drawFor(2, 2, 1), drawFor(3, 7, 1)};
+
+// The tile diagram of bunsi / bunbo in the quiz's 1500-twip square at kitenx.
+tiles::Primitives tile(qint64 bunsi, qint64 bunbo, qint64 kitenx)
+{
+    return tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 1500, .kitenx = kitenx, .kiteny = 3000});
+}
+
+tiles::Primitives operator+(tiles::Primitives first, const tiles::Primitives &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+tiles::Primitives problemTiles(qint64 p1, qint64 q1, qint64 p2, qint64 q2)
+{
+    return tile(p1, q1, 100) + tile(p2, q2, 2200);
+}
+
+tiles::Primitives answerTiles(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+{
+    return tile(x1, y1, 4800) + tile(x2, y2, 7500);
+}
+
+const tiles::Primitives firstProblem = problemTiles(1, 4, 1, 6);
+
+QString countdown(qint64 remaining)
+{
+    return u"あと"_s + numbers::plainText(remaining) + u"秒です"_s;
+}
+
+QColor textColour(const QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestTuuwanForm : public QObject
+{
+    Q_OBJECT
+
+    TuuwanForm::Variables variables;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<UniformSequence> draws;
+    // One entry per bark: whether the dog was showing when it started.
+    QList<bool> barks;
+    QPointer<TuuwanForm> window;
+
+    void open()
+    {
+        window = new TuuwanForm(variables);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+
+    QLineEdit *box(int index) const { return kernel::control<QLineEdit>(window, u"Text1(%1)"_s.arg(index)); }
+    QStringList boxes() const
+    {
+        return {box(0)->text(), box(1)->text(), box(2)->text(), box(3)->text()};
+    }
+    kernel::Label *label(const QString &name) const { return kernel::control<kernel::Label>(window, name); }
+    QString caption(const QString &name) const { return label(name)->caption(); }
+    QStringList problem() const
+    {
+        return {caption(u"Label1(0)"_s), caption(u"Label1(1)"_s), caption(u"Label1(2)"_s), caption(u"Label1(3)"_s)};
+    }
+    QPushButton *button(const QString &name) const { return kernel::control<QPushButton>(window, name); }
+    kernel::Picture *picture() const { return kernel::control<kernel::Picture>(window, u"Picture1"_s); }
+    QTimer *timer1() const { return window->findChild<QTimer *>(u"Timer1"_s); }
+    const tiles::Primitives &drawn() const { return window->findChild<kernel::DrawingSurface *>()->primitives(); }
+
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QVERIFY(QMetaObject::invokeMethod(window, "Timer1_Timer"));
+    }
+
+    // The right denominator box fills itself from the left one.
+    void answer(const QString &x1, const QString &y1, const QString &x2)
+    {
+        box(0)->setText(x1);
+        box(1)->setText(y1);
+        box(2)->setText(x2);
+        button(u"Command2"_s)->click();
+    }
+
+    void answerRight(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            const qint64 p1 = *numbers::labelValue(caption(u"Label1(0)"_s));
+            const qint64 q1 = *numbers::labelValue(caption(u"Label1(1)"_s));
+            const qint64 p2 = *numbers::labelValue(caption(u"Label1(2)"_s));
+            const qint64 q2 = *numbers::labelValue(caption(u"Label1(3)"_s));
+            const qint64 common = *numbers::baisuu(q1, q2);
+            answer(numbers::plainText(p1 * common / q1), numbers::plainText(common),
+                   numbers::plainText(p2 * common / q2));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        variables = {};
+        messages = std::make_unique<MessageRecorder>();
+        draws = std::make_unique<UniformSequence>(twoProblems);
+        barks.clear();
+        quiz::setBarkPlayer([this] { barks.append(picture()->isVisible()); });
+        open();
+    }
+
+    void cleanup()
+    {
+        delete window;
+        quiz::setBarkPlayer({});
+        draws.reset();
+        messages.reset();
+    }
+
+    void controlsAsLaidOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size"); // invalid for a label that sizes itself
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+
+        const QSize own;
+        QTest::newRow("Label1(0)") << u"Label1(0)"_s << QPoint(32, 24) << own << QString() << 36.0;
+        QTest::newRow("Label1(1)") << u"Label1(1)"_s << QPoint(32, 104) << own << QString() << 36.0;
+        QTest::newRow("Label2(0)") << u"Label2(0)"_s << QPoint(104, 64) << own << u"・"_s << 36.0;
+        QTest::newRow("Label1(2)") << u"Label1(2)"_s << QPoint(184, 24) << own << QString() << 36.0;
+        QTest::newRow("Label1(3)") << u"Label1(3)"_s << QPoint(184, 104) << own << QString() << 36.0;
+        QTest::newRow("Label3") << u"Label3"_s << QPoint(264, 64) << QSize(33, 57) << u"="_s << 36.0;
+        QTest::newRow("Text1(0)") << u"Text1(0)"_s << QPoint(336, 16) << QSize(57, 57) << QString() << 36.0;
+        QTest::newRow("Text1(1)") << u"Text1(1)"_s << QPoint(336, 104) << QSize(57, 57) << QString() << 36.0;
+        QTest::newRow("Label2(1)") << u"Label2(1)"_s << QPoint(440, 64) << own << u"・"_s << 36.0;
+        QTest::newRow("Text1(2)") << u"Text1(2)"_s << QPoint(512, 16) << QSize(57, 57) << QString() << 36.0;
+        QTest::newRow("Text1(3)") << u"Text1(3)"_s << QPoint(512, 104) << QSize(57, 57) << QString() << 36.0;
+        QTest::newRow("Command1") << u"Command1"_s << QPoint(688, 16) << QSize(129, 33) << u"はじめる"_s << 12.0;
+        QTest::newRow("Command3") << u"Command3"_s << QPoint(688, 56) << QSize(129, 33) << u"おわる"_s << 12.0;
+        QTest::newRow("Command4") << u"Command4"_s << QPoint(688, 96) << QSize(129, 33) << u"３分ゲームをする"_s
+                                  << 12.0;
+        QTest::newRow("Command5") << u"Command5"_s << QPoint(688, 136) << QSize(129, 33) << u"やり直し"_s << 12.0;
+        QTest::newRow("Command2") << u"Command2"_s << QPoint(688, 176) << QSize(129, 33) << u"答えを確かめる"_s
+                                  << 12.0;
+        QTest::newRow("Label4") << u"Label4"_s << QPoint(680, 224) << QSize(129, 105) << QString() << 48.0;
+        QTest::newRow("Label7") << u"Label7"_s << QPoint(608, 376) << QSize(201, 25) << QString() << 14.25;
+        QTest::newRow("Label5") << u"Label5"_s << QPoint(584, 416) << QSize(49, 49) << QString() << 36.0;
+        QTest::newRow("Label6") << u"Label6"_s << QPoint(648, 424) << QSize(161, 41) << QString() << 20.25;
+    }
+
+    void controlsAsLaidOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        auto *widget = kernel::control<QWidget>(window, name);
+        QCOMPARE(widget->pos(), place);
+        if (size.isValid())
+            QCOMPARE(widget->size(), size);
+        QCOMPARE(widget->property("text").toString(), text);
+        QCOMPARE(widget->font().pointSizeF(), points);
+    }
+
+    void opensWithNoProblemAndTheTimerStopped()
+    {
+        QCOMPARE(window->windowTitle(), u"ヴォリン"_s);
+        QCOMPARE(window->size(), QSize(826, 475));
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(timer1()->interval(), 1000);
+        QVERIFY(picture()->isHidden());
+        QCOMPARE(picture()->geometry(), QRect(640, 240, 176, 132));
+        QVERIFY(drawn().empty());
+        QCOMPARE(kernel::control<QWidget>(window, u"Line1(0)"_s)->geometry(), QRect(8, 87, 64, 3));
+        QCOMPARE(kernel::control<QWidget>(window, u"Line1(1)"_s)->geometry(), QRect(160, 87, 64, 3));
+        QCOMPARE(kernel::control<QWidget>(window, u"Line1(2)"_s)->geometry(), QRect(328, 87, 72, 3));
+        QCOMPARE(kernel::control<QWidget>(window, u"Line1(3)"_s)->geometry(), QRect(504, 87, 72, 3));
+        QCOMPARE(textColour(label(u"Label4"_s)), red);
+        QCOMPARE(textColour(label(u"Label5"_s)), blue);
+        QCOMPARE(textColour(label(u"Label7"_s)), blue);
+        QCOMPARE(label(u"Label7"_s)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(label(u"Label5"_s)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(label(u"Label1(0)"_s)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(box(i)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(box(0)->accessibleName(), u"左の答えの分子"_s);
+        QCOMPARE(box(1)->accessibleName(), u"左の答えの分母"_s);
+        QCOMPARE(box(2)->accessibleName(), u"右の答えの分子"_s);
+    }
+
+    void focusStartsOnTheLeftNumeratorAndWalksTheLayoutOrder()
+    {
+        QCOMPARE(window->focusWidget(), box(0));
+        QStringList walk;
+        QWidget *widget = box(0);
+        for (int i = 0; i < 9; ++i) {
+            walk << widget->objectName();
+            do
+                widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window));
+        }
+        QCOMPARE(walk, (QStringList{u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
+                                    u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s}));
+    }
+
+    void theRightDenominatorRepeatsTheLeft()
+    {
+        QTest::keyClicks(box(1), u"12"_s);
+        QCOMPARE(box(3)->text(), u"12"_s);
+        QTest::keyClicks(box(3), u"5"_s);
+        QCOMPARE(box(3)->text(), u"12"_s);
+        QTest::keyClick(box(3), Qt::Key_Backspace);
+        QCOMPARE(box(3)->text(), u"12"_s);
+        QTest::keyClick(box(1), Qt::Key_Backspace);
+        QCOMPARE(box(3)->text(), u"1"_s);
+        // What the window itself writes into the left box is repeated as well.
+        button(u"Command5"_s)->click();
+        QCOMPARE(box(3)->text(), QString());
+        box(1)->setText(u"×"_s);
+        QCOMPARE(box(3)->text(), u"×"_s);
+    }
+
+    void startPosesTwoFractionsWithTheirDiagrams()
+    {
+        button(u"Command1"_s)->click();
+        QCOMPARE(problem(), (QStringList{u"1"_s, u"4"_s, u"1"_s, u"6"_s}));
+        QCOMPARE(drawn(), firstProblem);
+        QVERIFY(!timer1()->isActive());
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    void rightAnswerShowsTheDogBarksAndPosesTheNext()
+    {
+        button(u"Command1"_s)->click();
+        messages->whileOpen = [this](const QString &) {
+            QVERIFY(picture()->isVisible());
+            QCOMPARE(barks, QList<bool>{true});
+            QCOMPARE(caption(u"Label5"_s), u"1"_s);
+            QCOMPARE(caption(u"Label6"_s), u"問の正解です"_s);
+            QCOMPARE(caption(u"Label4"_s), QString());
+            QCOMPARE(drawn(), firstProblem + answerTiles(3, 12, 2, 12));
+            QCOMPARE(boxes(), (QStringList{u"3"_s, u"12"_s, u"2"_s, u"12"_s}));
+        };
+        answer(u"3"_s, u"12"_s, u"2"_s);
+        QCOMPARE(messages->texts, QStringList{messages::tryNextProblem});
+        QVERIFY(picture()->isHidden());
+        QCOMPARE(boxes(), QStringList(4, QString()));
+        QCOMPARE(problem(), (QStringList{u"2"_s, u"3"_s, u"3"_s, u"8"_s}));
+        QCOMPARE(drawn(), problemTiles(2, 3, 3, 8));
+        QCOMPARE(caption(u"Label5"_s), u"1"_s);
+        QCOMPARE(variables.n, 1);
+        QCOMPARE(variables.kasanari, 0);
+    }
+
+    void wrongAnswerMarksItThenEmptiesTheBoxes()
+    {
+        button(u"Command1"_s)->click();
+        messages->whileOpen = [this](const QString &) {
+            QCOMPARE(caption(u"Label4"_s), u"×"_s);
+            QCOMPARE(boxes(), (QStringList{u"6"_s, u"24"_s, u"4"_s, u"24"_s}));
+            QCOMPARE(drawn(), firstProblem + answerTiles(6, 24, 4, 24));
+            QVERIFY(picture()->isHidden());
+        };
+        answer(u"6"_s, u"24"_s, u"4"_s);
+        QCOMPARE(messages->texts, QStringList{messages::answersAgain});
+        QVERIFY(barks.isEmpty());
+        QCOMPARE(caption(u"Label4"_s), QString());
+        QCOMPARE(boxes(), QStringList(4, QString()));
+        QCOMPARE(problem(), (QStringList{u"1"_s, u"4"_s, u"1"_s, u"6"_s}));
+        QCOMPARE(drawn(), firstProblem + answerTiles(6, 24, 4, 24));
+        QCOMPARE(caption(u"Label5"_s), QString());
+        QCOMPARE(variables.n, 0);
+
+        // The next try is drawn over the first.
+        messages->whileOpen = {};
+        answer(u"2"_s, u"12"_s, u"3"_s);
+        QCOMPARE(drawn(), firstProblem + answerTiles(6, 24, 4, 24) + answerTiles(2, 12, 3, 12));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("y1");
+        QTest::addColumn<QString>("x2");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("refused"); // the box given back to the pupil, -1 for none
+
+        QTest::newRow("all empty") << QString() << QString() << QString() << messages::enterAnswers << -1;
+        QTest::newRow("left numerator empty") << QString() << u"12"_s << u"2"_s << messages::enterAnswers << -1;
+        QTest::newRow("denominators empty") << u"3"_s << QString() << u"2"_s << messages::enterAnswers << -1;
+        QTest::newRow("right numerator empty") << u"3"_s << u"12"_s << QString() << messages::enterAnswers << -1;
+        QTest::newRow("crosses of a finished game") << u"×"_s << u"×"_s << u"×"_s << messages::notANumber << 1;
+        QTest::newRow("a blank is not empty") << u" "_s << u"12"_s << u"2"_s << messages::notANumber << 0;
+        QTest::newRow("letter on the right") << u"3"_s << u"12"_s << u"b"_s << messages::notANumber << 2;
+        QTest::newRow("out of range") << u"3"_s << u"32768"_s << u"2"_s << messages::notANumber << 1;
+        QTest::newRow("denominator 0") << u"3"_s << u"0"_s << u"2"_s << messages::denominatorBelowOne << 1;
+        QTest::newRow("negative denominator") << u"3"_s << u"-12"_s << u"2"_s << messages::denominatorBelowOne
+                                              << 1;
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, x1);
+        QFETCH(QString, y1);
+        QFETCH(QString, x2);
+        QFETCH(QString, message);
+        QFETCH(int, refused);
+
+        button(u"Command4"_s)->click();
+        answerRight();
+        answer(u"1"_s, u"2"_s, u"3"_s); // wrong: its diagrams stay on screen
+        tick();
+        messages->texts.clear();
+        const QStringList labels{u"Label1(0)"_s, u"Label1(1)"_s, u"Label1(2)"_s, u"Label1(3)"_s,
+                                 u"Label4"_s,    u"Label5"_s,    u"Label6"_s,    u"Label7"_s};
+        QStringList before;
+        for (const QString &name : labels)
+            before << caption(name);
+        const tiles::Primitives drawnBefore = drawn();
+
+        box(0)->setText(x1);
+        box(1)->setText(y1);
+        box(2)->setText(x2);
+        const QStringList typed = boxes();
+        button(u"Command2"_s)->click();
+
+        QCOMPARE(messages->texts, QStringList{message});
+        QCOMPARE(boxes(), typed);
+        QStringList after;
+        for (const QString &name : labels)
+            after << caption(name);
+        QCOMPARE(after, before);
+        QCOMPARE(drawn(), drawnBefore);
+        QCOMPARE(variables.n, 1);
+        QCOMPARE(barks.size(), 1);
+        QVERIFY(picture()->isHidden());
+        if (refused >= 0) {
+            QCOMPARE(window->focusWidget(), box(refused));
+            QCOMPARE(box(refused)->selectedText(), box(refused)->text());
+        }
+    }
+
+    void checkingBeforeAnyProblemAsksForAStart_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("empty boxes") << QString();
+        QTest::newRow("numbers") << u"2"_s;
+        QTest::newRow("not numbers") << u"×"_s;
+    }
+
+    void checkingBeforeAnyProblemAsksForAStart()
+    {
+        QFETCH(QString, text);
+        answer(text, text, text);
+        QCOMPARE(messages->texts, QStringList{messages::pressStart});
+        QCOMPARE(boxes(), QStringList(4, text));
+        QVERIFY(drawn().empty());
+        QCOMPARE(caption(u"Label4"_s), QString());
+        QVERIFY(barks.isEmpty());
+    }
+
+    void threeMinuteGame()
+    {
+        button(u"Command4"_s)->click();
+        QVERIFY(timer1()->isActive());
+        QCOMPARE(timer1()->interval(), 1000);
+        auto *label7 = label(u"Label7"_s);
+        messages->whileOpen = [&](const QString &text) {
+            if (text != messages::commonGameOver)
+                return;
+            QVERIFY(!timer1()->isActive());
+            QCOMPARE(boxes(), QStringList(4, u"×"_s));
+            QCOMPARE(variables.n, 0);
+            QCOMPARE(label7->caption(), countdown(0));
+        };
+        for (int second = 1; second <= 180; ++second) {
+            const int remaining = 180 - second;
+            tick();
+            QCOMPARE(label7->caption(), countdown(remaining));
+            QCOMPARE(textColour(label7), remaining > 60 ? blue : remaining > 30 ? yellow : red);
+            QCOMPARE(messages->texts.size(), remaining == 0 ? 1 : 0);
+            if (second == 20) {
+                answerRight(2);
+                messages->texts.clear();
+            }
+        }
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(messages->texts, QStringList{messages::commonGameOver});
+        // The count is 0 while the label shows the game's score until the next right answer.
+        QCOMPARE(variables.n, 0);
+        QCOMPARE(caption(u"Label5"_s), u"2"_s);
+        messages->whileOpen = {};
+        answerRight();
+        QCOMPARE(caption(u"Label5"_s), u"1"_s);
+    }
+
+    void theCountdownRunsOnWhileAMessageIsOpen()
+    {
+        button(u"Command4"_s)->click();
+        messages->whileOpen = [this](const QString &) { tick(); };
+        answerRight();
+        QCOMPARE(caption(u"Label7"_s), countdown(179));
+
+        messages->whileOpen = {};
+        tick(178);
+        // The game ends while the dog's message is open: its own message comes on
+        // top, the timer stops, and the right answer then poses the next problem.
+        messages->texts.clear();
+        messages->whileOpen = [this](const QString &text) {
+            if (text == messages::tryNextProblem)
+                tick();
+        };
+        answerRight();
+        QCOMPARE(messages->texts, (QStringList{messages::tryNextProblem, messages::commonGameOver}));
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(caption(u"Label7"_s), countdown(0));
+        QCOMPARE(boxes(), QStringList(4, QString()));
+        QCOMPARE(caption(u"Label5"_s), u"2"_s);
+        QCOMPARE(variables.n, 0);
+    }
+
+    void startKeepsTheCount()
+    {
+        button(u"Command1"_s)->click();
+        answerRight(3);
+        button(u"Command1"_s)->click();
+        QCOMPARE(caption(u"Label5"_s), u"3"_s);
+        answerRight();
+        QCOMPARE(caption(u"Label5"_s), u"4"_s);
+        QCOMPARE(variables.n, 4);
+    }
+
+    void aNewGameKeepsTheOldScoreUntilItsFirstRightAnswer()
+    {
+        button(u"Command1"_s)->click();
+        answerRight(4);
+        button(u"Command4"_s)->click();
+        QCOMPARE(caption(u"Label5"_s), u"4"_s);
+        QCOMPARE(caption(u"Label6"_s), u"問の正解です"_s);
+        QCOMPARE(variables.n, 0);
+        answerRight();
+        QCOMPARE(caption(u"Label5"_s), u"1"_s);
+    }
+
+    void startDuringAGameStopsItAndEmptiesTheCountdown()
+    {
+        button(u"Command4"_s)->click();
+        tick(130);
+        answerRight();
+        button(u"Command1"_s)->click();
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(caption(u"Label7"_s), QString());
+        QCOMPARE(textColour(label(u"Label7"_s)), yellow);
+        QCOMPARE(caption(u"Label5"_s), u"1"_s);
+        QCOMPARE(drawn(), problemTiles(1, 4, 1, 6));
+    }
+
+    void startAgainEmptiesOnlyTheBoxes()
+    {
+        button(u"Command1"_s)->click();
+        answer(u"1"_s, u"2"_s, u"3"_s);
+        box(0)->setText(u"7"_s);
+        box(1)->setText(u"8"_s);
+        box(2)->setText(u"9"_s);
+        const tiles::Primitives before = drawn();
+        button(u"Command5"_s)->click();
+        QCOMPARE(boxes(), QStringList(4, QString()));
+        QCOMPARE(problem(), (QStringList{u"1"_s, u"4"_s, u"1"_s, u"6"_s}));
+        QCOMPARE(drawn(), before);
+    }
+
+    void theCountGoesOnAcrossClosingAndReopening()
+    {
+        button(u"Command4"_s)->click();
+        tick(5);
+        answerRight(2);
+        QTimer *timer = timer1();
+        button(u"Command3"_s)->click();
+        QVERIFY(!timer->isActive());
+        QTRY_VERIFY(window.isNull());
+
+        open();
+        QVERIFY(!timer1()->isActive());
+        QCOMPARE(problem(), QStringList(4, QString()));
+        QCOMPARE(caption(u"Label5"_s), QString());
+        QCOMPARE(caption(u"Label7"_s), QString());
+        QVERIFY(picture()->isHidden());
+        QVERIFY(drawn().empty());
+        button(u"Command1"_s)->click();
+        answerRight();
+        QCOMPARE(caption(u"Label5"_s), u"3"_s);
+        QCOMPARE(messages->texts, QStringList(3, messages::tryNextProblem));
+    }
+};
+
+QTEST_MAIN(TestTuuwanForm)
+#include "tst_tuuwanform.moc"
