@@ -1,0 +1,319 @@
+#include "calcform.h"
+
+#include "kernel/entries.h"
+#include "kernel/message.h"
+#include "kernel/messages.h"
+#include "kernel/numbers.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+namespace {
+
+constexpr unsigned sized = kernel::AutoSize;
+constexpr unsigned sizedCentred = kernel::AutoSize | kernel::Centred;
+
+// The window's controls; sign is the operator between the typed numbers.
+std::vector<kernel::Control> calculationLayout(const QString &sign)
+{
+    const QColor tooltipText = kernel::systemColour(kernel::SystemColour::TooltipText);
+    return {
+        {u"Label3"_s, Kind::Label, 1680, 120, 2790, 240, u"□に問題を入力してください"_s, 12, sized},
+        {u"Text1(4)"_s, Kind::Entry, 360, 1320, 855, 855, {}, 36, kernel::Centred, u"1つ目の数の整数の部分"_s},
+        {u"Text1(0)"_s, Kind::Entry, 1320, 600, 855, 855, {}, 36, kernel::Centred, u"1つ目の分数の分子"_s},
+        {u"Text1(1)"_s, Kind::Entry, 1320, 1920, 855, 855, {}, 36, kernel::Centred, u"1つ目の分数の分母"_s},
+        {u"Label1(0)"_s, Kind::Label, 2280, 1320, 360, 720, sign, 36, sized},
+        {u"Text1(5)"_s, Kind::Entry, 2760, 1200, 855, 855, {}, 36, kernel::Centred, u"2つ目の数の整数の部分"_s},
+        {u"Text1(2)"_s, Kind::Entry, 3720, 600, 855, 855, {}, 36, kernel::Centred, u"2つ目の分数の分子"_s},
+        {u"Text1(3)"_s, Kind::Entry, 3720, 1920, 855, 855, {}, 36, kernel::Centred, u"2つ目の分数の分母"_s},
+        {u"Label1(2)"_s, Kind::Label, 4800, 1320, 360, 720, u"="_s, 36, sized},
+        {u"Label2(7)"_s, Kind::Label, 5280, 1320, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(0)"_s, Kind::Label, 5880, 720, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(1)"_s, Kind::Label, 5880, 1920, 240, 720, {}, 36, sizedCentred},
+        {u"Label1(1)"_s, Kind::Label, 6480, 1320, 225, 720, {}, 36, sized, {}, tooltipText},
+        {u"Label2(8)"_s, Kind::Label, 6960, 1320, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(2)"_s, Kind::Label, 7560, 720, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(3)"_s, Kind::Label, 7560, 1920, 240, 720, {}, 36, sizedCentred},
+        {u"Label1(3)"_s, Kind::Label, 8400, 1320, 225, 720, {}, 36, sized},
+        {u"Label2(4)"_s, Kind::Label, 8910, 1320, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(5)"_s, Kind::Label, 9480, 720, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(6)"_s, Kind::Label, 9480, 1920, 240, 720, {}, 36, sizedCentred},
+        {u"Label1(4)"_s, Kind::Label, 10080, 1320, 225, 720, {}, 36, sized},
+        {u"Label2(9)"_s, Kind::Label, 10560, 1320, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(11)"_s, Kind::Label, 11160, 720, 240, 720, {}, 36, sizedCentred},
+        {u"Label2(10)"_s, Kind::Label, 11160, 1920, 240, 720, {}, 36, sizedCentred},
+        {u"Command2"_s, Kind::Button, 120, 3240, 1935, 495, u"はじめから"_s, 12},
+        {u"Command1"_s, Kind::Button, 2160, 3240, 2055, 495, u"通分(分母）"_s, 12},
+        {u"Command3"_s, Kind::Button, 4320, 3240, 2055, 495, u"通分(分母・分子）"_s, 12},
+        {u"Command4"_s, Kind::Button, 6480, 3240, 2055, 495, u"答え"_s, 12},
+        {u"Command5"_s, Kind::Button, 8640, 3240, 2055, 495, u"約分"_s, 12},
+        {u"Command6"_s, Kind::Button, 10800, 3240, 2055, 495, u"おわる"_s, 12},
+        {u"Label1(5)"_s, Kind::Label, 2040, 5520, 225, 720, {}, 36, sized},
+        {u"Label1(7)"_s, Kind::Label, 4320, 5520, 225, 720, {}, 36, sized},
+        {u"Label1(6)"_s, Kind::Label, 6600, 5520, 225, 720, {}, 36, sized},
+        {u"Label1(8)"_s, Kind::Label, 8760, 5520, 225, 720, {}, 36, sized},
+    };
+}
+
+// The fraction bars. The answer's bar Line1(5) lies left of the reduced answer's Line1(4).
+const kernel::Bar bars[] = {
+    {u"Line1(0)"_s, 1320, 2160, 1680},
+    {u"Line1(1)"_s, 3600, 4680, 1680},
+    {u"Line1(2)"_s, 5640, 6240, 1680, false},
+    {u"Line1(3)"_s, 7440, 8040, 1680, false},
+    {u"Line1(5)"_s, 9240, 9840, 1680, false},
+    {u"Line1(4)"_s, 10920, 11520, 1680, false},
+};
+
+// Fills a control array with the controls named Name(0), Name(1), ...
+template <class Widget, std::size_t count>
+void fetch(std::array<Widget *, count> &array, const QWidget *window, const QString &name)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        array[i] = kernel::control<Widget>(window, u"%1(%2)"_s.arg(name).arg(i));
+}
+
+// A whole-part box may be left empty: the number then has no whole part.
+std::optional<qint64> readWholePart(QLineEdit *box)
+{
+    return numbers::isEmpty(box->text()) ? std::optional<qint64>(0) : kernel::readEntry(box);
+}
+
+std::nullopt_t refused(QLineEdit *box, const QString &message)
+{
+    kernel::refuse(box, message);
+    return std::nullopt;
+}
+
+} // namespace
+
+CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &sign)
+    : variables(variables)
+    , sign(sign)
+{
+    kernel::setUpWindow(this, caption, 13335, 8685, kernel::Frame::FixedSingle);
+    setWindowIcon(QIcon(u":/polkano-plus.svg"_s));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kernel::systemColour(kernel::SystemColour::ActiveBorder));
+    setPalette(background);
+
+    surface = new kernel::DrawingSurface(this);
+    kernel::build(this, calculationLayout(sign), bars);
+    kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
+                                 u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Text1(4)"_s,
+                                 u"Text1(5)"_s, u"Command6"_s});
+
+    fetch(Text1, this, u"Text1"_s);
+    fetch(Label1, this, u"Label1"_s);
+    fetch(Label2, this, u"Label2"_s);
+    fetch(Line1, this, u"Line1"_s);
+    Command1 = kernel::control<QPushButton>(this, u"Command1"_s);
+    Command2 = kernel::control<QPushButton>(this, u"Command2"_s);
+    Command3 = kernel::control<QPushButton>(this, u"Command3"_s);
+    Command4 = kernel::control<QPushButton>(this, u"Command4"_s);
+    Command5 = kernel::control<QPushButton>(this, u"Command5"_s);
+    Command6 = kernel::control<QPushButton>(this, u"Command6"_s);
+    // A denominator of two digits reaches under the sign beside it: the numbers lie
+    // above the signs so that no digit is cut, and the bars above both.
+    for (kernel::Label *number : Label2)
+        number->stackUnder(Line1[0]);
+
+    connect(Command1, &QPushButton::clicked, this, &CalcForm::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &CalcForm::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &CalcForm::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &CalcForm::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &CalcForm::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &CalcForm::Command6_Click);
+
+    Text1[0]->setFocus();
+}
+
+bool CalcForm::checkEntries()
+{
+    for (QLineEdit *box : {Text1[0], Text1[1], Text1[2], Text1[3]}) {
+        if (numbers::isEmpty(box->text())) {
+            kernel::message(messages::enterNumbers);
+            for (QLineEdit *emptied : {Text1[1], Text1[2], Text1[3], Text1[0]})
+                emptied->clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<CalcForm::Problem> CalcForm::readProblem()
+{
+    if (!checkEntries())
+        return std::nullopt;
+    const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
+    const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
+    const std::optional<qint64> n1 = d2 ? kernel::readEntry(Text1[0]) : std::nullopt;
+    const std::optional<qint64> n2 = n1 ? kernel::readEntry(Text1[2]) : std::nullopt;
+    const std::optional<qint64> w1 = n2 ? readWholePart(Text1[4]) : std::nullopt;
+    const std::optional<qint64> w2 = w1 ? readWholePart(Text1[5]) : std::nullopt;
+    if (!w2)
+        return std::nullopt;
+    if (*d1 < 1)
+        return refused(Text1[1], messages::denominatorBelowOne);
+    if (*d2 < 1)
+        return refused(Text1[3], messages::denominatorBelowOne);
+    if (*n1 < 0)
+        return refused(Text1[0], messages::numeratorBelowZero);
+    if (*n2 < 0)
+        return refused(Text1[2], messages::numeratorBelowZero);
+    if (*w1 < 0)
+        return refused(Text1[4], messages::wholeBelowZero);
+    if (*w2 < 0)
+        return refused(Text1[5], messages::wholeBelowZero);
+
+    const qint64 m = *numbers::tuubun(*d1, *d2);
+    return Problem{.n1 = *n1, .d1 = *d1, .n2 = *n2, .d2 = *d2,
+                   .hasW1 = !numbers::isEmpty(Text1[4]->text()), .hasW2 = !numbers::isEmpty(Text1[5]->text()),
+                   .w1 = *w1, .w2 = *w2, .m = m, .c1 = *n1 * (m / *d1), .c2 = *n2 * (m / *d2)};
+}
+
+void CalcForm::showCommonDenominator(qint64 m)
+{
+    Label2[7]->setCaption(Text1[4]->text());
+    Label2[8]->setCaption(Text1[5]->text());
+    Line1[2]->show();
+    Line1[3]->show();
+    Label2[1]->setCaption(numbers::plainText(m));
+    Label2[3]->setCaption(numbers::plainText(m));
+}
+
+void CalcForm::showConversion(const Problem &problem)
+{
+    showCommonDenominator(problem.m);
+    Label2[0]->setCaption(numbers::plainText(problem.c1));
+    Label2[2]->setCaption(numbers::plainText(problem.c2));
+    Label1[1]->setCaption(sign);
+    Label1[5]->setCaption(sign);
+    Label1[7]->setCaption(u"="_s);
+    Label1[6]->setCaption(sign);
+    Label1[8]->setCaption(u"="_s);
+}
+
+void CalcForm::drawFractions(const Problem &problem)
+{
+    tile(problem.m, problem.c1, firstConvertedTileX, upperRowY);
+    tile(problem.m, problem.c2, secondConvertedTileX, upperRowY);
+    tile(problem.d1, problem.n1, firstTileX, upperRowY);
+    tile(problem.d2, problem.n2, secondTileX, upperRowY);
+}
+
+void CalcForm::openAnswer()
+{
+    Label1[3]->setCaption(u"="_s);
+    Line1[5]->show();
+}
+
+void CalcForm::showAnswerFraction(qint64 numerator, qint64 denominator)
+{
+    if (numerator == 0) {
+        Label2[5]->setCaption({});
+        Label2[6]->setCaption({});
+        Line1[5]->hide();
+        Line1[4]->hide();
+        return;
+    }
+    Label2[5]->setCaption(numbers::plainText(numerator));
+    Label2[6]->setCaption(numbers::plainText(denominator));
+}
+
+void CalcForm::showAnswerWhole(qint64 whole)
+{
+    Label2[4]->setCaption(whole == 0 ? QString() : numbers::plainText(whole));
+}
+
+void CalcForm::tile(qint64 bunbo, qint64 bunsi, qint64 kitenx, qint64 kiteny)
+{
+    variables.bunbo = bunbo;
+    variables.bunsi = bunsi;
+    variables.ookisa = 1500;
+    variables.kitenx = kitenx;
+    variables.kiteny = kiteny;
+    surface->tail(variables);
+}
+
+void CalcForm::stack(qint64 maisuu, qint64 tkitenx)
+{
+    variables.maisuu = maisuu;
+    variables.tkitenx = tkitenx;
+    surface->tail2(variables);
+}
+
+// 通分(分母）: the common denominator only; the numerators are not even read.
+void CalcForm::Command1_Click()
+{
+    if (!checkEntries())
+        return;
+    const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
+    const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
+    if (!d2)
+        return;
+    if (*d1 < 1) {
+        kernel::refuse(Text1[1], messages::denominatorBelowOne);
+        return;
+    }
+    if (*d2 < 1) {
+        kernel::refuse(Text1[3], messages::denominatorBelowOne);
+        return;
+    }
+    showCommonDenominator(*numbers::tuubun(*d1, *d2));
+}
+
+// はじめから: the window as it opened, ready for the next problem.
+void CalcForm::Command2_Click()
+{
+    surface->erase();
+    for (QLineEdit *box : Text1)
+        box->clear();
+    for (kernel::Label *label : Label2)
+        label->setCaption({});
+    for (kernel::Label *label : {Label1[1], Label1[3], Label1[4], Label1[5], Label1[7], Label1[6], Label1[8]})
+        label->setCaption({});
+    for (QWidget *bar : {Line1[2], Line1[3], Line1[4], Line1[5]})
+        bar->hide();
+    Text1[0]->setFocus();
+}
+
+// 約分: the answer in the labels, reduced by its greatest common divisor.
+void CalcForm::Command5_Click()
+{
+    if (numbers::isEmpty(Label2[5]->caption()) || numbers::isEmpty(Label2[6]->caption())) {
+        kernel::message(messages::cannotReduce);
+        return;
+    }
+    const std::optional<qint64> an = kernel::readLabel(Label2[5]);
+    const std::optional<qint64> ad = an ? kernel::readLabel(Label2[6]) : std::nullopt;
+    if (!ad)
+        return;
+    const std::optional<qint64> g = numbers::yakusuu(*an, *ad, *ad);
+    // A quotient equal to the numerator: the answer is in lowest terms already.
+    if (!g || *an / *g == *an) {
+        kernel::message(messages::cannotReduce);
+        return;
+    }
+    const std::optional<qint64> left = reducedLeft();
+    if (!left)
+        return;
+
+    Label1[4]->setCaption(u"="_s);
+    Line1[4]->show();
+    Label2[10]->setCaption(numbers::plainText(*ad / *g));
+    Label2[11]->setCaption(numbers::plainText(*an / *g));
+    Label2[9]->setCaption(Label2[4]->caption());
+    tile(*ad / *g, *an / *g, *left, lowerRowY);
+}
+
+void CalcForm::Command6_Click()
+{
+    close();
+}

@@ -1,0 +1,73 @@
+#include "hikiform.h"
+
+#include "kernel/entries.h"
+#include "kernel/messages.h"
+
+using namespace Qt::StringLiterals;
+
+HikiForm::HikiForm(CalcForm::Variables &variables)
+    : CalcForm(variables, u"モルジェ"_s, u"-"_s)
+{
+    setObjectName(u"hikiForm"_s);
+}
+
+std::optional<CalcForm::Problem> HikiForm::convert()
+{
+    const std::optional<Problem> problem = readProblem();
+    if (!problem)
+        return std::nullopt;
+    showConversion(*problem);
+    if (problem->hasW1)
+        stack(problem->w1, firstStackX);
+    if (problem->hasW2) {
+        stack(problem->w2, secondStackX);
+        stack(problem->w2, secondConvertedStackX);
+    }
+    // When the first fraction part is the smaller, one whole of the first number is
+    // taken from its stack and laid below it as a full tile. A whole part of 0 has
+    // no whole to give.
+    if (problem->c1 < problem->c2 && problem->w1 >= 1) {
+        stack(problem->w1 - 1, firstConvertedStackX);
+        tile(problem->m, problem->m, firstConvertedTileX, lowerRowY);
+    } else if (problem->hasW1) {
+        stack(problem->w1, firstConvertedStackX);
+    }
+    drawFractions(*problem);
+    return problem;
+}
+
+void HikiForm::Command3_Click()
+{
+    convert();
+}
+
+void HikiForm::Command4_Click()
+{
+    const std::optional<Problem> problem = convert();
+    // After an empty box all four are empty now, and the check says so once more.
+    if (!checkEntries() || !problem)
+        return;
+    const qint64 m = problem->m;
+    // Both numbers counted in strips of 1/m.
+    const qint64 first = m * problem->w1 + problem->c1;
+    const qint64 second = m * problem->w2 + problem->c2;
+    if (first < second) {
+        kernel::refuse(Text1[4], messages::minuendTooSmall);
+        return;
+    }
+    const qint64 whole = (first - second) / m;
+    const qint64 rest = (first - second) % m;
+
+    openAnswer();
+    showAnswerFraction(rest, m);
+    if (rest != 0)
+        tile(m, rest, answerTileX, upperRowY);
+    showAnswerWhole(whole);
+    if (whole != 0)
+        stack(whole, answerStackX);
+}
+
+std::optional<qint64> HikiForm::reducedLeft()
+{
+    return answerTileX;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calcform.h"
+
+// The subtraction tool モルジェ: the difference of two fractions or mixed numbers,
+// borrowing a whole from the first when its fraction part is the smaller.
+class HikiForm : public CalcForm
+{
+    Q_OBJECT
+
+public:
+    explicit HikiForm(CalcForm::Variables &variables);
+
+private:
+    void Command3_Click() override;
+    void Command4_Click() override;
+    std::optional<qint64> reducedLeft() override;
+
+    // 通分(分母・分子）, which 答え performs first.
+    std::optional<Problem> convert();
+};
