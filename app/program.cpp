@@ -17,6 +17,8 @@ Program::~Program()
     delete launcher_;
     delete yakuForm_;
     delete form1_;
+    delete yakumonForm_;
+    delete tuuwanForm_;
     delete yakutuka_;
     delete tuutuka_;
     delete tasituka_;
@@ -31,8 +33,8 @@ void Program::showYakuForm() { kernel::showOnce(yakuForm_); }
 void Program::showForm1() { kernel::showOnce(form1_, form1Variables_); }
 void Program::showTasiForm() {}
 void Program::showHikiForm() {}
-void Program::showYakumonForm() {}
-void Program::showTuuwanForm() {}
+void Program::showYakumonForm() { kernel::showOnce(yakumonForm_, yakumonVariables_); }
+void Program::showTuuwanForm() { kernel::showOnce(tuuwanForm_, tuuwanVariables_); }
 void Program::showYakutuka() { kernel::showOnce(yakutuka_, usage::yakutukaWindow); }
 void Program::showTuutuka() { kernel::showOnce(tuutuka_, usage::tuutukaWindow); }
 void Program::showTasituka() { kernel::showOnce(tasituka_, usage::tasitukaWindow); }

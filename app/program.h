@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/tuuwanform.h"
+#include "quiz/yakumonform.h"
 #include "tools/form1.h"
 
 #include <QPointer>
@@ -45,6 +47,10 @@ private:
     QPointer<YakuForm> yakuForm_;
     QPointer<Form1> form1_;
     Form1::Variables form1Variables_;
+    QPointer<YakumonForm> yakumonForm_;
+    YakumonForm::Variables yakumonVariables_;
+    QPointer<TuuwanForm> tuuwanForm_;
+    TuuwanForm::Variables tuuwanVariables_;
     QPointer<UsageForm> yakutuka_;
     QPointer<UsageForm> tuutuka_;
     QPointer<UsageForm> tasituka_;
