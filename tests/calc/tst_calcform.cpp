@@ -48,7 +48,7 @@ private slots:
         CalcForm *form = calc.form.get();
         QCOMPARE(form->objectName(), window);
         QCOMPARE(form->windowTitle(), caption);
-        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->windowIcon().pixmap(32).isNull());
         QCOMPARE(form->minimumSize(), QSize(889, 579));
         QCOMPARE(form->maximumSize(), QSize(889, 579));
         QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
