@@ -157,12 +157,8 @@ std::optional<CalcForm::Problem> CalcForm::readProblem()
     const std::optional<qint64> n2 = n1 ? kernel::readEntry(Text1[2]) : std::nullopt;
     const std::optional<qint64> w1 = n2 ? readWholePart(Text1[4]) : std::nullopt;
     const std::optional<qint64> w2 = w1 ? readWholePart(Text1[5]) : std::nullopt;
-    if (!w2)
+    if (!w2 || refusedDenominators(*d1, *d2))
         return std::nullopt;
-    if (*d1 < 1)
-        return refused(Text1[1], messages::denominatorBelowOne);
-    if (*d2 < 1)
-        return refused(Text1[3], messages::denominatorBelowOne);
     if (*n1 < 0)
         return refused(Text1[0], messages::numeratorBelowZero);
     if (*n2 < 0)
@@ -176,6 +172,15 @@ std::optional<CalcForm::Problem> CalcForm::readProblem()
     return Problem{.n1 = *n1, .d1 = *d1, .n2 = *n2, .d2 = *d2,
                    .hasW1 = !numbers::isEmpty(Text1[4]->text()), .hasW2 = !numbers::isEmpty(Text1[5]->text()),
                    .w1 = *w1, .w2 = *w2, .m = m, .c1 = *n1 * (m / *d1), .c2 = *n2 * (m / *d2)};
+}
+
+bool CalcForm::refusedDenominators(qint64 d1, qint64 d2)
+{
+    if (d1 < 1)
+        kernel::refuse(Text1[1], messages::denominatorBelowOne);
+    else if (d2 < 1)
+        kernel::refuse(Text1[3], messages::denominatorBelowOne);
+    return d1 < 1 || d2 < 1;
 }
 
 void CalcForm::showCommonDenominator(qint64 m)
@@ -256,16 +261,8 @@ void CalcForm::Command1_Click()
         return;
     const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
     const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
-    if (!d2)
+    if (!d2 || refusedDenominators(*d1, *d2))
         return;
-    if (*d1 < 1) {
-        kernel::refuse(Text1[1], messages::denominatorBelowOne);
-        return;
-    }
-    if (*d2 < 1) {
-        kernel::refuse(Text1[3], messages::denominatorBelowOne);
-        return;
-    }
     showCommonDenominator(*numbers::tuubun(*d1, *d2));
 }
 
