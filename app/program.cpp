@@ -4,6 +4,8 @@
 #include "usageform.h"
 #include "versionform.h"
 
+#include "calc/hikiform.h"
+#include "calc/tasiform.h"
 #include "kernel/windows.h"
 #include "tools/yakuform.h"
 
@@ -17,6 +19,8 @@ Program::~Program()
     delete launcher_;
     delete yakuForm_;
     delete form1_;
+    delete tasiForm_;
+    delete hikiForm_;
     delete yakumonForm_;
     delete tuuwanForm_;
     delete yakutuka_;
@@ -31,8 +35,8 @@ Program::~Program()
 void Program::showLauncher() { kernel::showOnce(launcher_, *this); }
 void Program::showYakuForm() { kernel::showOnce(yakuForm_); }
 void Program::showForm1() { kernel::showOnce(form1_, form1Variables_); }
-void Program::showTasiForm() {}
-void Program::showHikiForm() {}
+void Program::showTasiForm() { kernel::showOnce(tasiForm_, tasiVariables_); }
+void Program::showHikiForm() { kernel::showOnce(hikiForm_, hikiVariables_); }
 void Program::showYakumonForm() { kernel::showOnce(yakumonForm_, yakumonVariables_); }
 void Program::showTuuwanForm() { kernel::showOnce(tuuwanForm_, tuuwanVariables_); }
 void Program::showYakutuka() { kernel::showOnce(yakutuka_, usage::yakutukaWindow); }

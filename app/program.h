@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/calcform.h"
 #include "quiz/tuuwanform.h"
 #include "quiz/yakumonform.h"
 #include "tools/form1.h"
@@ -7,7 +8,9 @@
 #include <QPointer>
 
 class FormVersion;
+class HikiForm;
 class MainForm;
+class TasiForm;
 class UsageForm;
 class YakuForm;
 struct UsageWindow;
@@ -47,6 +50,10 @@ private:
     QPointer<YakuForm> yakuForm_;
     QPointer<Form1> form1_;
     Form1::Variables form1Variables_;
+    QPointer<TasiForm> tasiForm_;
+    CalcForm::Variables tasiVariables_;
+    QPointer<HikiForm> hikiForm_;
+    CalcForm::Variables hikiVariables_;
     QPointer<YakumonForm> yakumonForm_;
     YakumonForm::Variables yakumonVariables_;
     QPointer<TuuwanForm> tuuwanForm_;

@@ -150,6 +150,8 @@ private slots:
 
         QTest::newRow("ピコル") << u"Command3"_s << u"yaku"_s << u"yakuForm"_s;
         QTest::newRow("ナムリ") << u"Command4"_s << u"tuu"_s << u"Form1"_s;
+        QTest::newRow("ルベッタ") << u"Command2"_s << u"tasizan"_s << u"tasiForm"_s;
+        QTest::newRow("モルジェ") << u"Command1"_s << u"hikizan"_s << u"hikiForm"_s;
         QTest::newRow("ケスタ") << u"Command6"_s << u"yakuwan"_s << u"yakumonForm"_s;
         QTest::newRow("ヴォリン") << u"Command5"_s << u"tuuwan"_s << u"tuuwanForm"_s;
         QTest::newRow("ピコル使い方") << QString() << u"yakutuka"_s << u"Formyakutuka"_s;
