@@ -125,7 +125,13 @@ Label::Label(QWidget *parent, bool autoSize)
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    if (autoSize_)
+    if (!autoSize_)
+        return;
+    // An empty label that sizes itself to its text has no width, so an opaque one
+    // leaves no patch of colour on the window.
+    if (caption.isEmpty())
+        resize(0, height());
+    else
         adjustSize();
 }
 

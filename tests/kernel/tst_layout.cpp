@@ -53,6 +53,9 @@ private slots:
         const int grown = label->width();
         label->setCaption(u"123"_s);
         QVERIFY(label->width() > grown);
+        label->setCaption({}); // nothing to show, no patch of colour left behind
+        QCOMPARE(label->width(), 0);
+        QCOMPARE(label->x(), 376);
 
         auto *instruction = kernel::control<kernel::Label>(&window, u"Label3"_s);
         QCOMPARE(instruction->palette().color(QPalette::WindowText), QColor(255, 0, 0));
