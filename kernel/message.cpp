@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kernel {
 
@@ -26,6 +27,7 @@ void message(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, messages::applicationTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

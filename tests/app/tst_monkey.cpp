@@ -16,7 +16,6 @@
 #include "tools/yakuform.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +24,8 @@
 
 #include <numeric>
 #include <random>
+
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,21 @@ Snapshot snapshotOf(const QWidget *window)
 }
 
 using Factory = std::function<QWidget *()>;
+
+// A handler's own processor time, which other programs on a busy machine do not
+// lengthen. The sanitizers make every step several times slower.
+qint64 threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+#ifdef POLKANO_SANITIZED
+constexpr qint64 handlerBudget = 500;
+#else
+constexpr qint64 handlerBudget = 50;
+#endif
 // Types the right answer into a quiz, so that the monkey sees the reward too.
 using Solver = std::function<void(QWidget *window)>;
 
@@ -166,8 +182,7 @@ private:
             messages.texts.clear();
             tickedWhileOpen = false;
 
-            QElapsedTimer clock;
-            clock.start();
+            const qint64 started = threadMilliseconds();
             const int action = std::uniform_int_distribution<int>(0, 9)(random);
             QString done;
             if (action < 4) {
@@ -189,8 +204,8 @@ private:
             } else if (tick()) {
                 done = u"Timer1"_s;
             }
-            const qint64 took = clock.elapsed();
-            QVERIFY2(took < 50, qPrintable(u"%1 took %2 ms"_s.arg(done).arg(took)));
+            const qint64 took = threadMilliseconds() - started;
+            QVERIFY2(took < handlerBudget, qPrintable(u"%1 took %2 ms"_s.arg(done).arg(took)));
 
             for (const QString &text : std::as_const(messages.texts))
                 QVERIFY2(programTexts.contains(text), qPrintable(text));
