@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,6 +24,36 @@ void installGothicSubstitutes()
         QFont::insertSubstitutions(windowsGothic,
                                    {u"IPAPGothic"_s, u"IPAexGothic"_s, u"VL PGothic"_s, u"TakaoPGothic"_s,
                                     u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s, u"IPAGothic"_s});
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// Marks the widgets that screen readers are to announce as images.
+constexpr char imageProperty[] = "polkanoImage";
+
+// A plain widget is an unnamed pane to screen readers, which they pass over. The
+// program's own windows are windows to them, and its pictures, fraction bars and
+// drawing surfaces images, read with their names and descriptions.
+QAccessibleInterface *accessibleWidget(const QString &className, QObject *object)
+{
+    if (className != "QWidget"_L1)
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(imageProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+// Installed after the application, so that it is asked before Qt's own factory
+// (the last installed is asked first), and before any window or control meets a
+// screen reader.
+void installAccessibleWidgets()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleWidget);
         return true;
     }();
     Q_UNUSED(installed);
@@ -54,7 +85,7 @@ QWidget *createControl(QWidget *window, const Control &row)
         break;
     }
     case Kind::Label: {
-        auto *label = new Label(window, row.style & AutoSize);
+        auto *label = new Label(window, row.style & AutoSize, row.accessibleName);
         label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
         label->setWordWrap(!(row.style & AutoSize));
         label->setAutoFillBackground(!(row.style & Transparent));
@@ -116,15 +147,18 @@ QColor systemColour(SystemColour which)
     return {};
 }
 
-Label::Label(QWidget *parent, bool autoSize)
+Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
     : QLabel(parent)
     , autoSize_(autoSize)
+    , purpose_(accessibleName)
 {
 }
 
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
+    if (!purpose_.isEmpty())
+        setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
     if (!autoSize_)
         return;
     // An empty label that sizes itself to its text has no width, so an opaque one
@@ -141,6 +175,7 @@ Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
     , pictureSize_(renderer_->defaultSize())
     , sunken_(sunken)
 {
+    showAsImage(this);
     if (sunken_)
         pictureSize_ += QSize(4, 4);
 }
@@ -154,8 +189,15 @@ void Picture::paintEvent(QPaintEvent *)
     renderer_->render(&painter, QRectF(QPointF(border, border), QSizeF(renderer_->defaultSize())));
 }
 
+void showAsImage(QWidget *widget)
+{
+    installAccessibleWidgets();
+    widget->setProperty(imageProperty, true);
+}
+
 void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int heightTwips, Frame frame)
 {
+    installAccessibleWidgets();
     window->setWindowTitle(caption);
     const QSize client(pixels(widthTwips), pixels(heightTwips));
     if (frame == Frame::FixedSingle) {
@@ -169,6 +211,7 @@ void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int he
 
 void build(QWidget *window, std::span<const Control> controls, std::span<const Bar> bars)
 {
+    installAccessibleWidgets();
     QList<QWidget *> pictures;
     QList<QWidget *> inputs;
     for (const Control &row : controls) {
@@ -181,11 +224,13 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
     for (const Bar &bar : bars) {
         auto *line = new QWidget(window);
         line->setObjectName(bar.name);
+        showAsImage(line);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, Qt::black);
         line->setPalette(palette);
         line->setGeometry(pixels(bar.x1), pixels(bar.y) - 1, pixels(bar.x2 - bar.x1), 3);
+        line->setAccessibleName(bar.accessibleName);
         line->setVisible(bar.visible);
     }
     for (QWidget *widget : pictures)

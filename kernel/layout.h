@@ -58,20 +58,24 @@ struct Bar {
     QString name;
     int x1, x2, y;
     bool visible = true;
+    QString accessibleName = {};
 };
 
-// A label whose caption can size it to its text, as the layout asks.
+// A label whose caption can size it to its text, as the layout asks. A label with
+// an accessible name tells screen readers that name before its caption, as in
+// "答えの分子、3": the name alone would hide the caption from them.
 class Label : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit Label(QWidget *parent, bool autoSize);
+    Label(QWidget *parent, bool autoSize, const QString &accessibleName = {});
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
 private:
     bool autoSize_;
+    QString purpose_;
 };
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,
@@ -92,6 +96,10 @@ private:
     QSize pictureSize_;
     bool sunken_;
 };
+
+// Makes screen readers announce the widget as an image, by its accessible name
+// and description.
+void showAsImage(QWidget *widget);
 
 // Gives a top-level window its caption and a client area of the size in twips.
 enum class Frame { Resizable, FixedSingle };

@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "layout.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -92,12 +94,12 @@ void paint(QPainter &painter, const tiles::StripLines &strips, const QRectF &vis
         horizontalLine(painter, left, right, top + i * spacing, visible);
 }
 
-QString tileDescription(const tiles::Inputs &inputs)
-{
-    return u"%1等分して%2つが青いタイル図"_s.arg(inputs.bunbo).arg(inputs.bunsi);
-}
-
 } // namespace
+
+QString tileDescription(qint64 bunbo, qint64 bunsi)
+{
+    return u"%1等分して%2つが青いタイル図"_s.arg(bunbo).arg(bunsi);
+}
 
 void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
                      const QRectF &visible)
@@ -112,7 +114,9 @@ DrawingSurface::DrawingSurface(QWidget *window)
     : QWidget(window)
 {
     setObjectName(u"surface"_s);
+    showAsImage(this);
     setAccessibleName(u"タイル図"_s);
+    updateDescription();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(window->size());
@@ -131,15 +135,27 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
 {
     if (primitives.empty())
         return;
+    // A picture drawn again over itself looks the same, so it is described once.
+    if (!isDescribed(primitives, description)) {
+        described_.push_back({drawn_.size(), primitives.size(), description});
+        updateDescription();
+    }
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
-    descriptions_.append(description);
-    updateDescription();
     update();
+}
+
+bool DrawingSurface::isDescribed(const tiles::Primitives &primitives, const QString &description) const
+{
+    return std::any_of(described_.begin(), described_.end(), [&](const Described &picture) {
+        const auto first = drawn_.begin() + static_cast<std::ptrdiff_t>(picture.first);
+        const auto last = first + static_cast<std::ptrdiff_t>(picture.count);
+        return picture.description == description && std::equal(first, last, primitives.begin(), primitives.end());
+    });
 }
 
 void DrawingSurface::tail(const tiles::Inputs &inputs)
 {
-    draw(tiles::tail(inputs), tileDescription(inputs));
+    draw(tiles::tail(inputs), tileDescription(inputs.bunbo, inputs.bunsi));
 }
 
 void DrawingSurface::tail2(const tiles::Inputs &inputs)
@@ -150,16 +166,20 @@ void DrawingSurface::tail2(const tiles::Inputs &inputs)
 void DrawingSurface::erase()
 {
     drawn_.clear();
-    descriptions_.clear();
+    described_.clear();
     cachedCount_ = 0;
     cache_ = QImage();
     updateDescription();
     update();
 }
 
+// Qt tells a running screen reader of every change of the description.
 void DrawingSurface::updateDescription()
 {
-    setAccessibleDescription(descriptions_.isEmpty() ? u"何もかかれていません"_s : descriptions_.join(u"、"_s));
+    QStringList descriptions;
+    for (const Described &picture : described_)
+        descriptions.append(picture.description);
+    setAccessibleDescription(descriptions.isEmpty() ? u"何もかかれていません"_s : descriptions.join(u"、"_s));
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)

@@ -19,7 +19,9 @@ class DrawingSurface : public QWidget
 public:
     explicit DrawingSurface(QWidget *window);
 
-    // Adds pictures on top of what is there; description says in words what they show.
+    // Adds pictures on top of what is there; description says in words what they
+    // show. Screen readers read the descriptions of all pictures on the surface as
+    // its accessible description, each once however often it was drawn.
     void draw(const tiles::Primitives &primitives, const QString &description);
     void tail(const tiles::Inputs &inputs);
     void tail2(const tiles::Inputs &inputs);
@@ -33,15 +35,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // One picture on the surface: its primitives drawn_[first, first + count) and
+    // what they show in words.
+    struct Described {
+        std::size_t first, count;
+        QString description;
+    };
+    bool isDescribed(const tiles::Primitives &primitives, const QString &description) const;
     void updateDescription();
 
     tiles::Primitives drawn_;
-    QStringList descriptions_;
+    std::vector<Described> described_;
     // What is already painted, at device resolution; new pictures are painted onto
     // it as they come, so a repaint costs one copy however much was drawn.
     QImage cache_;
     std::size_t cachedCount_ = 0;
 };
+
+// The words for a tile diagram of bunbo strips, bunsi of them blue.
+QString tileDescription(qint64 bunbo, qint64 bunsi);
 
 // Paints primitives given in twips onto a painter working in logical pixels.
 // Exposed for the benchmarks; windows use DrawingSurface.
