@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
@@ -27,7 +28,8 @@ const kernel::Control launcherLayout[] = {
     {u"Command7"_s, Kind::Button, 6840, 5880, 1815, 495, u"終了する"_s, 12},
     {u"Label1"_s, Kind::Label, 720, 120, 7335, 615, introduction, 9.75},
     {u"Label2"_s, Kind::Label, 840, 3720, 5415, 615, quizInvitation, 9.75},
-    {u"Image1"_s, Kind::Picture, 5760, 2280, 2745, 4185, u":/launcher-collage.svg"_s},
+    {u"Image1"_s, Kind::Picture, 5760, 2280, 2745, 4185, u":/launcher-collage.svg"_s, 0, kernel::Plain,
+     u"分数の絵 5分の2、6分の5、3分の1"_s},
 };
 
 } // namespace
@@ -44,6 +46,7 @@ MainForm::MainForm(Program &program)
     // The background picture lies at the top-left corner beneath every control.
     auto *background = new kernel::Picture(client, u":/launcher-background.svg"_s, false);
     background->setObjectName(u"background"_s);
+    background->setAccessibleName(u"分数の絵 4分の2＝2分の1"_s);
     background->setGeometry(QRect(QPoint(0, 0), background->pictureSize()));
     kernel::build(client, launcherLayout);
     background->lower();
@@ -97,6 +100,12 @@ void MainForm::buildMenus()
     QAction *version = menuBar()->addAction(u"バージョン"_s);
     version->setObjectName(u"バージョン"_s);
     connect(version, &QAction::triggered, this, &MainForm::version_Click);
+
+    // F10 opens the first menu, as on Windows and GNOME; Alt alone reaches the menu
+    // bar through Qt itself.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this, menufile] { menuBar()->setActiveAction(menufile->menuAction()); });
 }
 
 void MainForm::Command1_Click() { program_.showHikiForm(); }

@@ -10,7 +10,8 @@ using kernel::Kind;
 namespace {
 
 const kernel::Control versionLayout[] = {
-    {u"Picture1"_s, Kind::Picture, 240, 120, 540, 540, u":/polkano.svg"_s, 0, kernel::Sunken | kernel::AutoSize},
+    {u"Picture1"_s, Kind::Picture, 240, 120, 540, 540, u":/polkano.svg"_s, 0, kernel::Sunken | kernel::AutoSize,
+     u"ポルカノのアイコン"_s},
     {u"Label1"_s, Kind::Label, 120, 840, 4815, 2175, usage::version},
 };
 

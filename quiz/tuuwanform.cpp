@@ -30,15 +30,15 @@ const QColor red(255, 0, 0);
 constexpr qint64 gameSeconds = 180;
 
 const kernel::Control controls[] = {
-    {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
-    {u"Label1(1)"_s, Kind::Label, 480, 1560, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
-    {u"Label2(0)"_s, Kind::Label, 1560, 960, 360, 720, u"・"_s, 36, kernel::AutoSize},
-    {u"Label1(2)"_s, Kind::Label, 2760, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
-    {u"Label1(3)"_s, Kind::Label, 2760, 1560, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred},
-    {u"Label3"_s, Kind::Label, 3960, 960, 495, 855, u"="_s, 36, kernel::Centred},
+    {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"左の問題の分子"_s},
+    {u"Label1(1)"_s, Kind::Label, 480, 1560, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"左の問題の分母"_s},
+    {u"Label2(0)"_s, Kind::Label, 1560, 960, 360, 720, u"・"_s, 36, kernel::AutoSize, u"2つの分数の区切り"_s},
+    {u"Label1(2)"_s, Kind::Label, 2760, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"右の問題の分子"_s},
+    {u"Label1(3)"_s, Kind::Label, 2760, 1560, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"右の問題の分母"_s},
+    {u"Label3"_s, Kind::Label, 3960, 960, 495, 855, u"="_s, 36, kernel::Centred, u"等号"_s},
     {u"Text1(0)"_s, Kind::Entry, 5040, 240, 855, 855, {}, 36, kernel::Centred, u"左の答えの分子"_s},
     {u"Text1(1)"_s, Kind::Entry, 5040, 1560, 855, 855, {}, 36, kernel::Centred, u"左の答えの分母"_s},
-    {u"Label2(1)"_s, Kind::Label, 6600, 960, 360, 720, u"・"_s, 36, kernel::AutoSize},
+    {u"Label2(1)"_s, Kind::Label, 6600, 960, 360, 720, u"・"_s, 36, kernel::AutoSize, u"2つの分数の区切り"_s},
     {u"Text1(2)"_s, Kind::Entry, 7680, 240, 855, 855, {}, 36, kernel::Centred, u"右の答えの分子"_s},
     {u"Text1(3)"_s, Kind::Entry, 7680, 1560, 855, 855, {}, 36, kernel::Centred,
      u"右の答えの分母（左の答えの分母と同じ）"_s},
@@ -47,19 +47,19 @@ const kernel::Control controls[] = {
     {u"Command4"_s, Kind::Button, 10320, 1440, 1935, 495, u"３分ゲームをする"_s, 12},
     {u"Command5"_s, Kind::Button, 10320, 2040, 1935, 495, u"やり直し"_s, 12},
     {u"Command2"_s, Kind::Button, 10320, 2640, 1935, 495, u"答えを確かめる"_s, 12},
-    {u"Label4"_s, Kind::Label, 10200, 3360, 1935, 1575, {}, 48, kernel::Plain, {}, red},
+    {u"Label4"_s, Kind::Label, 10200, 3360, 1935, 1575, {}, 48, kernel::Plain, u"答えのしるし"_s, red},
     {u"Picture1"_s, Kind::Picture, 9600, 3600, 2700, 2040, u":/dog-family.svg"_s, 0,
-     kernel::AutoSize | kernel::Hidden},
-    {u"Label7"_s, Kind::Label, 9120, 5640, 3015, 375, {}, 14.25, kernel::RightAligned, {}, blue},
-    {u"Label5"_s, Kind::Label, 8760, 6240, 735, 735, {}, 36, kernel::Centred, {}, blue},
-    {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25},
+     kernel::AutoSize | kernel::Hidden, u"柴犬の絵"_s},
+    {u"Label7"_s, Kind::Label, 9120, 5640, 3015, 375, {}, 14.25, kernel::RightAligned, u"のこり時間"_s, blue},
+    {u"Label5"_s, Kind::Label, 8760, 6240, 735, 735, {}, 36, kernel::Centred, u"正解した問題の数"_s, blue},
+    {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25, kernel::Plain, u"正解のおしらせ"_s},
 };
 
 const kernel::Bar bars[] = {
-    {u"Line1(0)"_s, 120, 1080, 1320},
-    {u"Line1(1)"_s, 2400, 3360, 1320},
-    {u"Line1(2)"_s, 4920, 6000, 1320},
-    {u"Line1(3)"_s, 7560, 8640, 1320},
+    {u"Line1(0)"_s, 120, 1080, 1320, true, u"左の問題の分数の線"_s},
+    {u"Line1(1)"_s, 2400, 3360, 1320, true, u"右の問題の分数の線"_s},
+    {u"Line1(2)"_s, 4920, 6000, 1320, true, u"左の答えの分数の線"_s},
+    {u"Line1(3)"_s, 7560, 8640, 1320, true, u"右の答えの分数の線"_s},
 };
 
 void setTextColour(QLabel *label, const QColor &colour)

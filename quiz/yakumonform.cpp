@@ -33,9 +33,9 @@ constexpr int countdownRight = 10455;
 const kernel::Control controls[] = {
     {u"Label6"_s, Kind::Label, 360, 120, 7095, 495,
      u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください"_s, 12},
-    {u"Label1(1)"_s, Kind::Label, 600, 840, 975, 975, {}, 48, kernel::Centred},
-    {u"Label1(0)"_s, Kind::Label, 600, 2400, 975, 975, {}, 48, kernel::Centred},
-    {u"Label2(0)"_s, Kind::Label, 2880, 1680, 480, 960, u"="_s, 48, kernel::AutoSize},
+    {u"Label1(1)"_s, Kind::Label, 600, 840, 975, 975, {}, 48, kernel::Centred, u"問題の分子"_s},
+    {u"Label1(0)"_s, Kind::Label, 600, 2400, 975, 975, {}, 48, kernel::Centred, u"問題の分母"_s},
+    {u"Label2(0)"_s, Kind::Label, 2880, 1680, 480, 960, u"="_s, 48, kernel::AutoSize, u"等号"_s},
     {u"Text1(1)"_s, Kind::Entry, 4440, 840, 1095, 1095, {}, 48, kernel::Centred, u"答えの分子"_s},
     {u"Text1(0)"_s, Kind::Entry, 4440, 2400, 1095, 1095, {}, 48, kernel::Centred, u"答えの分母"_s},
     {u"Command1(0)"_s, Kind::Button, 7800, 480, 2655, 615, u"はじめる"_s, 12},
@@ -43,16 +43,18 @@ const kernel::Control controls[] = {
     {u"Command3"_s, Kind::Button, 7800, 2160, 2655, 615, u"３分ゲームにちょう戦"_s, 12},
     {u"Command4"_s, Kind::Button, 7800, 3000, 2655, 615, u"やり直し"_s, 12},
     {u"Command5"_s, Kind::Button, 7800, 3840, 2655, 615, u"答えを確かめる"_s, 12},
-    {u"Label4"_s, Kind::Label, 9600, 4680, 90, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned, {}, blue},
-    {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, u":/dog-puppy.svg"_s, 0, kernel::Hidden},
-    {u"Label3"_s, Kind::Label, 9000, 5760, 435, 1455, {}, 72, kernel::AutoSize | kernel::Centred, {}, red},
-    {u"Label2(1)"_s, Kind::Label, 3240, 5880, 300, 960, {}, 48, kernel::AutoSize},
-    {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, {}, blue},
+    {u"Label4"_s, Kind::Label, 9600, 4680, 90, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned,
+     u"のこり時間"_s, blue},
+    {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, u":/dog-puppy.svg"_s, 0, kernel::Hidden, u"子犬の絵"_s},
+    {u"Label3"_s, Kind::Label, 9000, 5760, 435, 1455, {}, 72, kernel::AutoSize | kernel::Centred, u"答えのしるし"_s,
+     red},
+    {u"Label2(1)"_s, Kind::Label, 3240, 5880, 300, 960, {}, 48, kernel::AutoSize, u"タイル図の間の等号"_s},
+    {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, u"正解の数"_s, blue},
 };
 
 const kernel::Bar bars[] = {
-    {u"Line1(0)"_s, 360, 1800, 2160},
-    {u"Line1(1)"_s, 4200, 5760, 2160},
+    {u"Line1(0)"_s, 360, 1800, 2160, true, u"問題の分数の線"_s},
+    {u"Line1(1)"_s, 4200, 5760, 2160, true, u"答えの分数の線"_s},
 };
 
 void setTextColour(QLabel *label, const QColor &colour)

@@ -23,19 +23,22 @@ const kernel::Control controls[] = {
     {u"Text1(0)"_s, Kind::Entry, 480, 1680, 1095, 1095, {}, windowFont, kernel::Centred, u"整数の部分"_s},
     {u"Text1(1)"_s, Kind::Entry, 1920, 960, 1095, 1095, {}, windowFont, kernel::Centred, u"分子"_s},
     {u"Text1(2)"_s, Kind::Entry, 1920, 2520, 1095, 1095, {}, windowFont, kernel::Centred, u"分母"_s},
-    {u"Label1(0)"_s, Kind::Label, 3600, 1800, 615, 975, u"="_s, windowFont},
-    {u"Label2(0)"_s, Kind::Label, 4440, 1800, 300, 960, {}, windowFont, kernel::AutoSize},
-    {u"Label2(1)"_s, Kind::Label, 5640, 1200, 300, 960, {}, windowFont, kernel::AutoSize | kernel::Centred},
-    {u"Label2(2)"_s, Kind::Label, 5640, 2520, 300, 960, {}, windowFont, kernel::AutoSize | kernel::Centred},
-    {u"Label1(1)"_s, Kind::Label, 3720, 5640, 615, 975, {}, windowFont},
+    {u"Label1(0)"_s, Kind::Label, 3600, 1800, 615, 975, u"="_s, windowFont, kernel::Plain, u"等号"_s},
+    {u"Label2(0)"_s, Kind::Label, 4440, 1800, 300, 960, {}, windowFont, kernel::AutoSize,
+     u"約分した分数の整数の部分"_s},
+    {u"Label2(1)"_s, Kind::Label, 5640, 1200, 300, 960, {}, windowFont, kernel::AutoSize | kernel::Centred,
+     u"約分した分数の分子"_s},
+    {u"Label2(2)"_s, Kind::Label, 5640, 2520, 300, 960, {}, windowFont, kernel::AutoSize | kernel::Centred,
+     u"約分した分数の分母"_s},
+    {u"Label1(1)"_s, Kind::Label, 3720, 5640, 615, 975, {}, windowFont, kernel::Plain, u"タイル図の間の等号"_s},
     {u"Command2"_s, Kind::Button, 7560, 240, 2415, 540, u"はじめから"_s, buttonFont},
     {u"Command1"_s, Kind::Button, 7560, 1200, 2415, 540, u"答えをたしかめる"_s, buttonFont},
     {u"Command3"_s, Kind::Button, 7560, 2160, 2415, 540, u"おわる"_s, buttonFont},
 };
 
 const kernel::Bar bars[] = {
-    {u"Line1(0)"_s, 1680, 3240, 2280},
-    {u"Line1(1)"_s, 5400, 6240, 2280, false},
+    {u"Line1(0)"_s, 1680, 3240, 2280, true, u"入力した分数の線"_s},
+    {u"Line1(1)"_s, 5400, 6240, 2280, false, u"約分した分数の線"_s},
 };
 
 // Both tile diagrams are squares of this side between these heights; the entered
@@ -144,5 +147,5 @@ void YakuForm::drawTile(qint64 bunsi, qint64 bunbo, double left)
         tiles::Line{left + tileSide, tileTop, left + tileSide, tileBottom},
         tiles::StripLines{left, tileTop, tileSide, strip, bunbo},
     };
-    surface->draw(tile, u"%1等分して%2つが青いタイル図"_s.arg(bunbo).arg(bunsi));
+    surface->draw(tile, kernel::tileDescription(bunbo, bunsi));
 }
