@@ -184,22 +184,57 @@ void DrawingSurface::updateDescription()
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (cache_.size() != pixels || cache_.devicePixelRatio() != ratio) {
-        cache_ = QImage(pixels, QImage::Format_RGB32);
-        cache_.setDevicePixelRatio(ratio);
-        cache_.fill(palette().color(backgroundRole()));
+    QPainter painter(this);
+    const QColor background = palette().color(backgroundRole());
+    if (drawn_.empty()) {
+        // Nothing to keep: an empty surface holds no picture in memory.
+        cache_ = QImage();
         cachedCount_ = 0;
+        painter.fillRect(event->rect(), background);
+        return;
+    }
+
+    const qreal ratio = devicePixelRatioF();
+    const QSize needed = (QSizeF(size()) * ratio).toSize();
+    if (cache_.isNull() || cache_.devicePixelRatio() != ratio) {
+        cache_ = QImage(needed, QImage::Format_RGB32);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(background);
+        cachedCount_ = 0;
+    } else if (cache_.width() < needed.width() || cache_.height() < needed.height()) {
+        growCache(needed, background);
     }
     if (cachedCount_ < drawn_.size()) {
         QPainter onCache(&cache_);
-        paintPrimitives(onCache, drawn_.data() + cachedCount_, drawn_.data() + drawn_.size(), QRectF(rect()));
+        paintPrimitives(onCache, drawn_.data() + cachedCount_, drawn_.data() + drawn_.size(),
+                        QRectF(QPointF(0, 0), cache_.deviceIndependentSize()));
         cachedCount_ = drawn_.size();
     }
-    QPainter painter(this);
     painter.drawImage(event->rect(), cache_, QRectF(QPointF(event->rect().topLeft()) * ratio,
                                                      QSizeF(event->rect().size()) * ratio));
+}
+
+void DrawingSurface::growCache(const QSize &needed, const QColor &background)
+{
+    // A larger window keeps what is painted and paints only the new edges, so the
+    // cost does not grow with everything drawn before. The cache never shrinks.
+    QImage larger(needed.expandedTo(cache_.size()), QImage::Format_RGB32);
+    larger.setDevicePixelRatio(cache_.devicePixelRatio());
+    larger.fill(background);
+    QPainter onLarger(&larger);
+    onLarger.drawImage(QPointF(0, 0), cache_);
+    const QSizeF old = cache_.deviceIndependentSize();
+    const QSizeF now = larger.deviceIndependentSize();
+    const QRectF newEdges[] = {QRectF(old.width(), 0, now.width() - old.width(), now.height()),
+                               QRectF(0, old.height(), old.width(), now.height() - old.height())};
+    for (const QRectF &edge : newEdges) {
+        if (edge.isEmpty())
+            continue;
+        onLarger.setClipRect(edge);
+        paintPrimitives(onLarger, drawn_.data(), drawn_.data() + cachedCount_, edge);
+    }
+    onLarger.end();
+    cache_ = larger;
 }
 
 } // namespace kernel

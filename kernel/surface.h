@@ -43,6 +43,7 @@ private:
     };
     bool isDescribed(const tiles::Primitives &primitives, const QString &description) const;
     void updateDescription();
+    void growCache(const QSize &needed, const QColor &background);
 
     tiles::Primitives drawn_;
     std::vector<Described> described_;

@@ -121,6 +121,25 @@ private slots:
         QVERIFY(!window.surface->accessibleDescription().contains(u"タイル図"_s));
     }
 
+    void aGrownWindowShowsTheSamePictureAsANewOne()
+    {
+        const tiles::Inputs improper{.bunbo = 3, .bunsi = 9, .ookisa = 3000, .kitenx = 3000, .kiteny = 3000};
+        Window grown;
+        grown.widget.show();
+        grown.surface->tail(improper);
+        grown.surface->tail2({.maisuu = 40, .tkitenx = 4000});
+        grown.picture(); // painted once at 300 × 300
+        grown.widget.resize(450, 420);
+
+        Window fresh;
+        fresh.widget.show();
+        fresh.widget.resize(450, 420);
+        fresh.surface->tail(improper);
+        fresh.surface->tail2({.maisuu = 40, .tkitenx = 4000});
+        QCOMPARE(grown.picture(), fresh.picture());
+        QCOMPARE(grown.picture().pixel(420, 400), blue); // a stack square beyond the old edge
+    }
+
     void followsTheWindowSize()
     {
         Window window;
