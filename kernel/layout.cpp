@@ -79,7 +79,8 @@ QWidget *createControl(QWidget *window, const Control &row)
         break;
     }
     case Kind::Entry: {
-        auto *entry = new QLineEdit(row.text, window);
+        auto *entry = new Entry(window, row.style & KeepSelection);
+        entry->setText(row.text);
         entry->setAlignment(alignmentOf(row.style) | Qt::AlignVCenter);
         widget = entry;
         break;
@@ -106,7 +107,11 @@ QWidget *createControl(QWidget *window, const Control &row)
     widget->setObjectName(row.name);
     if (row.points > 0)
         widget->setFont(gothic(row.points));
-    widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    const QRect box(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    if (auto *label = qobject_cast<Label *>(widget))
+        label->setLaidOut(box);
+    else
+        widget->setGeometry(box);
     if (!row.accessibleName.isEmpty())
         widget->setAccessibleName(row.accessibleName);
     if (auto *label = qobject_cast<Label *>(widget))
@@ -159,14 +164,42 @@ void Label::setCaption(const QString &caption)
     setText(caption);
     if (!purpose_.isEmpty())
         setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
-    if (!autoSize_)
+    if (!autoSize_) {
+        // A centred number wider than its box (a two-digit denominator in a box
+        // laid out for one) grows evenly on both sides instead of being cut off.
+        if (alignment() & Qt::AlignHCenter) {
+            const int width = std::max(laidOut_.width(), fontMetrics().horizontalAdvance(caption) + 2);
+            setGeometry(laidOut_.x() - (width - laidOut_.width()) / 2, laidOut_.y(), width, laidOut_.height());
+        }
         return;
+    }
     // An empty label that sizes itself to its text has no width, so an opaque one
     // leaves no patch of colour on the window.
     if (caption.isEmpty())
         resize(0, height());
     else
         adjustSize();
+}
+
+void Label::setLaidOut(const QRect &box)
+{
+    laidOut_ = box;
+    setGeometry(box);
+}
+
+Entry::Entry(QWidget *parent, bool keepSelection)
+    : QLineEdit(parent)
+    , keepSelection_(keepSelection)
+{
+}
+
+void Entry::focusOutEvent(QFocusEvent *event)
+{
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusOutEvent(event);
+    if (keepSelection_ && start >= 0)
+        setSelection(start, length);
 }
 
 Picture::Picture(QWidget *parent, const QString &resource, bool sunken)

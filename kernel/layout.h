@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -39,6 +40,7 @@ enum Style : unsigned {
     Hidden = 1 << 3,
     Transparent = 1 << 4, // a label without its own background
     Sunken = 1 << 5,      // a picture box with a sunken border
+    KeepSelection = 1 << 6, // an entry whose selection stays visible when it loses the focus
 };
 
 // One row of a window's layout table. For a picture, text names the SVG resource.
@@ -70,12 +72,31 @@ class Label : public QLabel
 
 public:
     Label(QWidget *parent, bool autoSize, const QString &accessibleName = {});
+    // The place and size of the layout, from which the label grows.
+    void setLaidOut(const QRect &box);
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
 private:
     bool autoSize_;
     QString purpose_;
+    QRect laidOut_;
+};
+
+// An entry box that can keep its selection shown while another control has the
+// focus, so that a refused number stays marked after the pupil clicks elsewhere.
+class Entry : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    Entry(QWidget *parent, bool keepSelection);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool keepSelection_;
 };
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,

@@ -17,12 +17,13 @@ namespace {
 
 constexpr double windowFont = 48;
 constexpr double buttonFont = 12;
+constexpr unsigned entryStyle = kernel::Centred | kernel::KeepSelection;
 
 const kernel::Control controls[] = {
     {u"Label3"_s, Kind::Label, 240, 120, 7095, 615, u"□に数字を入力してください！"_s, buttonFont},
-    {u"Text1(0)"_s, Kind::Entry, 480, 1680, 1095, 1095, {}, windowFont, kernel::Centred, u"整数の部分"_s},
-    {u"Text1(1)"_s, Kind::Entry, 1920, 960, 1095, 1095, {}, windowFont, kernel::Centred, u"分子"_s},
-    {u"Text1(2)"_s, Kind::Entry, 1920, 2520, 1095, 1095, {}, windowFont, kernel::Centred, u"分母"_s},
+    {u"Text1(0)"_s, Kind::Entry, 480, 1680, 1095, 1095, {}, windowFont, entryStyle, u"整数の部分"_s},
+    {u"Text1(1)"_s, Kind::Entry, 1920, 960, 1095, 1095, {}, windowFont, entryStyle, u"分子"_s},
+    {u"Text1(2)"_s, Kind::Entry, 1920, 2520, 1095, 1095, {}, windowFont, entryStyle, u"分母"_s},
     {u"Label1(0)"_s, Kind::Label, 3600, 1800, 615, 975, u"="_s, windowFont, kernel::Plain, u"等号"_s},
     {u"Label2(0)"_s, Kind::Label, 4440, 1800, 300, 960, {}, windowFont, kernel::AutoSize,
      u"約分した分数の整数の部分"_s},

@@ -1,5 +1,6 @@
 #include "kernel/layout.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,7 @@ private slots:
             {u"Label3"_s, Kind::Label, 240, 120, 7095, 615, u"□に数字を入力してください！"_s, 12, kernel::Plain, {},
              QColor(255, 0, 0)},
             {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, {}, 0, kernel::Hidden},
+            {u"Label1(0)"_s, Kind::Label, 600, 2400, 975, 975, {}, 48, kernel::Centred},
         };
         const kernel::Bar bars[] = {{u"Line1(0)"_s, 1680, 3240, 2280}, {u"Line1(1)"_s, 5400, 6240, 2280, false}};
         kernel::build(&window, table, bars);
@@ -57,6 +59,15 @@ private slots:
         QCOMPARE(label->width(), 0);
         QCOMPARE(label->x(), 376);
 
+        auto *centred = kernel::control<kernel::Label>(&window, u"Label1(0)"_s);
+        centred->setCaption(u"8"_s);
+        QCOMPARE(centred->geometry(), QRect(40, 160, 65, 65));
+        centred->setCaption(u"10000"_s); // wider than its box: grows on both sides alike
+        QVERIFY(centred->width() > 65);
+        QVERIFY(qAbs(centred->geometry().center().x() - QRect(40, 160, 65, 65).center().x()) <= 1);
+        centred->setCaption(u"9"_s);
+        QCOMPARE(centred->geometry(), QRect(40, 160, 65, 65));
+
         auto *instruction = kernel::control<kernel::Label>(&window, u"Label3"_s);
         QCOMPARE(instruction->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(instruction->autoFillBackground());
@@ -65,6 +76,32 @@ private slots:
         QVERIFY(!kernel::control<QWidget>(&window, u"Line1(0)"_s)->isHidden());
         QVERIFY(kernel::control<QWidget>(&window, u"Line1(1)"_s)->isHidden());
         QCOMPARE(kernel::control<QWidget>(&window, u"Line1(0)"_s)->geometry(), QRect(112, 151, 104, 3));
+    }
+
+    void entriesCanKeepTheirSelectionShown()
+    {
+        QWidget window;
+        const kernel::Control table[] = {
+            {u"Text1(1)"_s, Kind::Entry, 0, 0, 1095, 1095, {}, 48, kernel::Centred | kernel::KeepSelection},
+            {u"Text1(2)"_s, Kind::Entry, 0, 1200, 1095, 1095, {}, 48, kernel::Centred},
+        };
+        kernel::build(&window, table);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *keeping = kernel::control<QLineEdit>(&window, u"Text1(1)"_s);
+        auto *plain = kernel::control<QLineEdit>(&window, u"Text1(2)"_s);
+        keeping->setText(u"32768"_s);
+        plain->setText(u"abc"_s);
+
+        keeping->setFocus(Qt::OtherFocusReason);
+        keeping->selectAll();
+        plain->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(keeping->selectedText(), u"32768"_s);
+
+        plain->selectAll();
+        keeping->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!plain->hasSelectedText());
     }
 
     void fixedWindowsCannotBeResized()
