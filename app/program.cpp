@@ -10,8 +10,13 @@
 #include "tools/yakuform.h"
 
 #include <QApplication>
+#include <QStyleHints>
 
-Program::Program() = default;
+Program::Program()
+{
+    // A steady text cursor: a blinking one would wake the idle program twice a second.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
 
 Program::~Program()
 {
