@@ -183,6 +183,15 @@ inline void problemColumns()
     QTest::addColumn<QString>("reducedPicture");
 }
 
+// One problem of the table above, taken through every step.
+inline void problemRow(const QString &problem, const QString &converted, const QString &conversionPictures,
+                       const QString &answered, const QString &answerPictures, const QString &reduced = {},
+                       const QString &reducedPicture = {})
+{
+    QTest::newRow(qPrintable(problem)) << problem << converted << conversionPictures << answered << answerPictures
+                                       << reduced << reducedPicture;
+}
+
 inline void checkConversion(const QString &window)
 {
     QFETCH(QString, problem);

@@ -76,62 +76,56 @@ private:
     void problems()
     {
         problemColumns();
-        const auto row = [](const QString &problem, const QString &converted, const QString &conversionPictures,
-                            const QString &answered, const QString &answerPictures, const QString &reduced = {},
-                            const QString &reducedPicture = {}) {
-            QTest::newRow(qPrintable(problem)) << problem << converted << conversionPictures << answered
-                                               << answerPictures << reduced << reducedPicture;
-        };
 
         // The first fraction part is the smaller: one whole leaves the first stack
         // (two squares at 5300, not three) and lies as a full tile at 5000, 7000.
-        row(u"3 1/4 - 1 2/3"_s, u"3 3/12 - 1 8/12"_s,
+        problemRow(u"3 1/4 - 1 2/3"_s, u"3 3/12 - 1 8/12"_s,
             u"stack 3 at 900; stack 1 at 3000; stack 1 at 7200; stack 2 at 5300; tile 12/12 at 5000,7000; "
             u"tile 3/12 at 5000; tile 8/12 at 7000; tile 1/4 at 500; tile 2/3 at 2500"_s,
             u"3 3/12 - 1 8/12 = 1 7/12"_s, u"tile 7/12 at 9500; stack 1 at 9800"_s);
-        row(u"2/3 - 1/2"_s, u"4/6 - 3/6"_s,
+        problemRow(u"2/3 - 1/2"_s, u"4/6 - 3/6"_s,
             u"tile 4/6 at 5000; tile 3/6 at 7000; tile 2/3 at 500; tile 1/2 at 2500"_s,
             u"4/6 - 3/6 = 1/6"_s, u"tile 1/6 at 9500"_s);
         // Borrowing the only whole leaves no square at 5300.
-        row(u"1 1/4 - 2/3"_s, u"1 3/12 - 8/12"_s,
+        problemRow(u"1 1/4 - 2/3"_s, u"1 3/12 - 8/12"_s,
             u"stack 1 at 900; tile 12/12 at 5000,7000; "
             u"tile 3/12 at 5000; tile 8/12 at 7000; tile 1/4 at 500; tile 2/3 at 2500"_s,
             u"1 3/12 - 8/12 = 7/12"_s, u"tile 7/12 at 9500"_s);
-        row(u"3 0/4 - 1 1/4"_s, u"3 0/4 - 1 1/4"_s,
+        problemRow(u"3 0/4 - 1 1/4"_s, u"3 0/4 - 1 1/4"_s,
             u"stack 3 at 900; stack 1 at 3000; stack 1 at 7200; stack 2 at 5300; tile 4/4 at 5000,7000; "
             u"tile 0/4 at 5000; tile 1/4 at 7000; tile 0/4 at 500; tile 1/4 at 2500"_s,
             u"3 0/4 - 1 1/4 = 1 3/4"_s, u"tile 3/4 at 9500; stack 1 at 9800"_s);
-        row(u"2 1/2 - 1 1/2"_s, u"2 1/2 - 1 1/2"_s,
+        problemRow(u"2 1/2 - 1 1/2"_s, u"2 1/2 - 1 1/2"_s,
             u"stack 2 at 900; stack 1 at 3000; stack 1 at 7200; stack 2 at 5300; "
             u"tile 1/2 at 5000; tile 1/2 at 7000; tile 1/2 at 500; tile 1/2 at 2500"_s,
             u"2 1/2 - 1 1/2 = 1"_s, u"stack 1 at 9800"_s);
-        row(u"1/2 - 1/2"_s, u"1/2 - 1/2"_s,
+        problemRow(u"1/2 - 1/2"_s, u"1/2 - 1/2"_s,
             u"tile 1/2 at 5000; tile 1/2 at 7000; tile 1/2 at 500; tile 1/2 at 2500"_s,
             u"1/2 - 1/2 ="_s, {});
-        row(u"5/6 - 1/3"_s, u"5/6 - 2/6"_s,
+        problemRow(u"5/6 - 1/3"_s, u"5/6 - 2/6"_s,
             u"tile 5/6 at 5000; tile 2/6 at 7000; tile 5/6 at 500; tile 1/3 at 2500"_s,
             u"5/6 - 2/6 = 3/6"_s, u"tile 3/6 at 9500"_s,
             u"5/6 - 2/6 = 3/6 = 1/2"_s, u"tile 1/2 at 9500,7000"_s);
         // An empty first whole part counts as 0 against a typed second one.
-        row(u"5/2 - 1 1/2"_s, u"5/2 - 1 1/2"_s,
+        problemRow(u"5/2 - 1 1/2"_s, u"5/2 - 1 1/2"_s,
             u"stack 1 at 3000; stack 1 at 7200; "
             u"tile 5/2 at 5000; tile 1/2 at 7000; tile 5/2 at 500; tile 1/2 at 2500"_s,
             u"5/2 - 1 1/2 = 1"_s, u"stack 1 at 9800"_s);
-        row(u"3/4 - 0 1/4"_s, u"3/4 - 0 1/4"_s,
+        problemRow(u"3/4 - 0 1/4"_s, u"3/4 - 0 1/4"_s,
             u"tile 3/4 at 5000; tile 1/4 at 7000; tile 3/4 at 500; tile 1/4 at 2500"_s,
             u"3/4 - 0 1/4 = 2/4"_s, u"tile 2/4 at 9500"_s,
             u"3/4 - 0 1/4 = 2/4 = 1/2"_s, u"tile 1/2 at 9500,7000"_s);
         // A difference of a whole or more between the fraction parts is a whole.
-        row(u"5/3 - 1/3"_s, u"5/3 - 1/3"_s,
+        problemRow(u"5/3 - 1/3"_s, u"5/3 - 1/3"_s,
             u"tile 5/3 at 5000; tile 1/3 at 7000; tile 5/3 at 500; tile 1/3 at 2500"_s,
             u"5/3 - 1/3 = 1 1/3"_s, u"tile 1/3 at 9500; stack 1 at 9800"_s);
         // The whole parts counted in strips go beyond 32767, and still come out exact.
-        row(u"2 1/20000 - 1 3/20000"_s, u"2 1/20000 - 1 3/20000"_s,
+        problemRow(u"2 1/20000 - 1 3/20000"_s, u"2 1/20000 - 1 3/20000"_s,
             u"stack 2 at 900; stack 1 at 3000; stack 1 at 7200; stack 1 at 5300; tile 20000/20000 at 5000,7000; "
             u"tile 1/20000 at 5000; tile 3/20000 at 7000; tile 1/20000 at 500; tile 3/20000 at 2500"_s,
             u"2 1/20000 - 1 3/20000 = 19998/20000"_s, u"tile 19998/20000 at 9500"_s,
             u"2 1/20000 - 1 3/20000 = 19998/20000 = 9999/10000"_s, u"tile 9999/10000 at 9500,7000"_s);
-        row(u"32767 1/32767 - 32766 1/32766"_s, u"32767 32766/1073643522 - 32766 32767/1073643522"_s,
+        problemRow(u"32767 1/32767 - 32766 1/32766"_s, u"32767 32766/1073643522 - 32766 32767/1073643522"_s,
             u"stack 32767 at 900; stack 32766 at 3000; stack 32766 at 7200; stack 32766 at 5300; "
             u"tile 1073643522/1073643522 at 5000,7000; tile 32766/1073643522 at 5000; "
             u"tile 32767/1073643522 at 7000; tile 1/32767 at 500; tile 1/32766 at 2500"_s,
