@@ -23,9 +23,8 @@
 #include <QTest>
 
 #include <numeric>
+#include <ctime>
 #include <random>
-
-#include <time.h>
 
 using namespace Qt::StringLiterals;
 
@@ -91,11 +90,9 @@ using Factory = std::function<QWidget *()>;
 
 // A handler's own processor time, which other programs on a busy machine do not
 // lengthen. The sanitizers make every step several times slower.
-qint64 threadMilliseconds()
+qint64 processorMilliseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return static_cast<qint64>(std::clock()) * 1000 / CLOCKS_PER_SEC;
 }
 
 #ifdef POLKANO_SANITIZED
@@ -182,7 +179,7 @@ private:
             messages.texts.clear();
             tickedWhileOpen = false;
 
-            const qint64 started = threadMilliseconds();
+            const qint64 started = processorMilliseconds();
             const int action = std::uniform_int_distribution<int>(0, 9)(random);
             QString done;
             if (action < 4) {
@@ -204,7 +201,7 @@ private:
             } else if (tick()) {
                 done = u"Timer1"_s;
             }
-            const qint64 took = threadMilliseconds() - started;
+            const qint64 took = processorMilliseconds() - started;
             QVERIFY2(took < handlerBudget, qPrintable(u"%1 took %2 ms"_s.arg(done).arg(took)));
 
             for (const QString &text : std::as_const(messages.texts))
