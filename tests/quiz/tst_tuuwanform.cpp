@@ -4,6 +4,8 @@
 
 #include "support/recorders.h"
 
+#include "quizwindow.h"
+
 #include "kernel/layout.h"
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
@@ -19,9 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor red(255, 0, 0);
 
 double drawFor(qint64 value, qint64 count, qint64 base)
 {
@@ -36,12 +35,6 @@ const std::vector<double> twoProblems{drawFor(4, 9, 2), drawFor(6, 9, 2), drawFo
 tiles::Primitives tile(qint64 bunsi, qint64 bunbo, qint64 kitenx)
 {
     return tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 1500, .kitenx = kitenx, .kiteny = 3000});
-}
-
-tiles::Primitives operator+(tiles::Primitives first, const tiles::Primitives &second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 tiles::Primitives problemTiles(qint64 p1, qint64 q1, qint64 p2, qint64 q2)
@@ -61,53 +54,25 @@ QString countdown(qint64 remaining)
     return u"あと"_s + numbers::plainText(remaining) + u"秒です"_s;
 }
 
-QColor textColour(const QWidget *label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-
 } // namespace
 
-class TestTuuwanForm : public QObject
+class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
 {
     Q_OBJECT
 
-    TuuwanForm::Variables variables;
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<UniformSequence> draws;
     // One entry per bark: whether the dog was showing when it started.
     QList<bool> barks;
-    QPointer<TuuwanForm> window;
 
-    void open()
-    {
-        window = new TuuwanForm(variables);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
-
-    QLineEdit *box(int index) const { return kernel::control<QLineEdit>(window, u"Text1(%1)"_s.arg(index)); }
     QStringList boxes() const
     {
         return {box(0)->text(), box(1)->text(), box(2)->text(), box(3)->text()};
     }
-    kernel::Label *label(const QString &name) const { return kernel::control<kernel::Label>(window, name); }
-    QString caption(const QString &name) const { return label(name)->caption(); }
     QStringList problem() const
     {
         return {caption(u"Label1(0)"_s), caption(u"Label1(1)"_s), caption(u"Label1(2)"_s), caption(u"Label1(3)"_s)};
     }
-    QPushButton *button(const QString &name) const { return kernel::control<QPushButton>(window, name); }
-    kernel::Picture *picture() const { return kernel::control<kernel::Picture>(window, u"Picture1"_s); }
-    QTimer *timer1() const { return window->findChild<QTimer *>(u"Timer1"_s); }
-    const tiles::Primitives &drawn() const { return window->findChild<kernel::DrawingSurface *>()->primitives(); }
-
-    void tick(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QVERIFY(QMetaObject::invokeMethod(window, "Timer1_Timer"));
-    }
-
     // The right denominator box fills itself from the left one.
     void answer(const QString &x1, const QString &y1, const QString &x2)
     {

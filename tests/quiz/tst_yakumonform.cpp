@@ -4,6 +4,8 @@
 
 #include "support/recorders.h"
 
+#include "quizwindow.h"
+
 #include "kernel/layout.h"
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
@@ -19,9 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor red(255, 0, 0);
 
 double drawFor(qint64 value, qint64 count, qint64 base)
 {
@@ -48,55 +47,21 @@ tiles::Primitives answerTile(qint64 numerator, qint64 denominator)
     return tile(numerator, denominator, 4000);
 }
 
-tiles::Primitives operator+(tiles::Primitives first, const tiles::Primitives &second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 QString countdown(qint64 remaining)
 {
     return u"あと"_s + numbers::signedPlaceText(remaining) + u"秒です"_s;
 }
 
-QColor textColour(const QWidget *label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-
 } // namespace
 
-class TestYakumonForm : public QObject
+class TestYakumonForm : public QObject, QuizWindow<YakumonForm>
 {
     Q_OBJECT
 
-    YakumonForm::Variables variables;
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<UniformSequence> draws;
     // One entry per bark: whether the puppy was showing when it started.
     QList<bool> barks;
-    QPointer<YakumonForm> window;
-
-    void open()
-    {
-        window = new YakumonForm(variables);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
-
-    QLineEdit *box(int index) const { return kernel::control<QLineEdit>(window, u"Text1(%1)"_s.arg(index)); }
-    kernel::Label *label(const QString &name) const { return kernel::control<kernel::Label>(window, name); }
-    QString caption(const QString &name) const { return label(name)->caption(); }
-    QPushButton *button(const QString &name) const { return kernel::control<QPushButton>(window, name); }
-    kernel::Picture *picture() const { return kernel::control<kernel::Picture>(window, u"Picture1"_s); }
-    QTimer *timer1() const { return window->findChild<QTimer *>(u"Timer1"_s); }
-    const tiles::Primitives &drawn() const { return window->findChild<kernel::DrawingSurface *>()->primitives(); }
-
-    void tick(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QVERIFY(QMetaObject::invokeMethod(window, "Timer1_Timer"));
-    }
 
     void answer(const QString &numerator, const QString &denominator)
     {

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the tests of both quizzes share: the countdown's colours and one window of
+// the quiz under test, opened on variables that outlive it, with its controls.
+
+#include "kernel/layout.h"
+#include "kernel/surface.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+inline const QColor blue(0, 0, 255);
+inline const QColor yellow(255, 255, 0);
+inline const QColor red(255, 0, 0);
+
+inline QColor textColour(const QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+inline tiles::Primitives operator+(tiles::Primitives first, const tiles::Primitives &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+template <class Form>
+class QuizWindow
+{
+protected:
+    typename Form::Variables variables;
+    QPointer<Form> window;
+
+    void open()
+    {
+        window = new Form(variables);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+
+    QLineEdit *box(int index) const
+    {
+        return kernel::control<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(index));
+    }
+    kernel::Label *label(const QString &name) const { return kernel::control<kernel::Label>(window, name); }
+    QString caption(const QString &name) const { return label(name)->caption(); }
+    QPushButton *button(const QString &name) const { return kernel::control<QPushButton>(window, name); }
+    kernel::Picture *picture() const { return kernel::control<kernel::Picture>(window, QStringLiteral("Picture1")); }
+    QTimer *timer1() const { return window->template findChild<QTimer *>(QStringLiteral("Timer1")); }
+    const tiles::Primitives &drawn() const
+    {
+        return window->template findChild<kernel::DrawingSurface *>()->primitives();
+    }
+
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QVERIFY(QMetaObject::invokeMethod(window, "Timer1_Timer"));
+    }
+};
