@@ -3,6 +3,9 @@
 // What the tests of both quizzes share: the countdown's colours and one window of
 // the quiz under test, opened on variables that outlive it, with its controls.
 
+#include "quiz/bark.h"
+#include "support/recorders.h"
+
 #include "kernel/layout.h"
 #include "kernel/surface.h"
 
@@ -11,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 inline const QColor blue(0, 0, 255);
 inline const QColor yellow(255, 255, 0);
@@ -33,6 +39,29 @@ class QuizWindow
 protected:
     typename Form::Variables variables;
     QPointer<Form> window;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<UniformSequence> draws;
+    // One entry per bark: whether the dog was showing when it started.
+    QList<bool> barks;
+
+    // A fresh window on fresh variables, its problems drawn from the given draws.
+    void setUp(const std::vector<double> &problemDraws)
+    {
+        variables = {};
+        messages = std::make_unique<MessageRecorder>();
+        draws = std::make_unique<UniformSequence>(problemDraws);
+        barks.clear();
+        quiz::setBarkPlayer([this] { barks.append(picture()->isVisible()); });
+        open();
+    }
+
+    void tearDown()
+    {
+        delete window;
+        quiz::setBarkPlayer({});
+        draws.reset();
+        messages.reset();
+    }
 
     void open()
     {

@@ -60,11 +60,6 @@ class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
 {
     Q_OBJECT
 
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<UniformSequence> draws;
-    // One entry per bark: whether the dog was showing when it started.
-    QList<bool> barks;
-
     QStringList boxes() const
     {
         return {box(0)->text(), box(1)->text(), box(2)->text(), box(3)->text()};
@@ -96,23 +91,8 @@ class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
     }
 
 private slots:
-    void init()
-    {
-        variables = {};
-        messages = std::make_unique<MessageRecorder>();
-        draws = std::make_unique<UniformSequence>(twoProblems);
-        barks.clear();
-        quiz::setBarkPlayer([this] { barks.append(picture()->isVisible()); });
-        open();
-    }
-
-    void cleanup()
-    {
-        delete window;
-        quiz::setBarkPlayer({});
-        draws.reset();
-        messages.reset();
-    }
+    void init() { setUp(twoProblems); }
+    void cleanup() { tearDown(); }
 
     void controlsAsLaidOut_data()
     {

@@ -58,11 +58,6 @@ class TestYakumonForm : public QObject, QuizWindow<YakumonForm>
 {
     Q_OBJECT
 
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<UniformSequence> draws;
-    // One entry per bark: whether the puppy was showing when it started.
-    QList<bool> barks;
-
     void answer(const QString &numerator, const QString &denominator)
     {
         box(1)->setText(numerator);
@@ -81,23 +76,8 @@ class TestYakumonForm : public QObject, QuizWindow<YakumonForm>
     }
 
 private slots:
-    void init()
-    {
-        variables = {};
-        messages = std::make_unique<MessageRecorder>();
-        draws = std::make_unique<UniformSequence>(sixTwelfthsThenThreeNinths);
-        barks.clear();
-        quiz::setBarkPlayer([this] { barks.append(picture()->isVisible()); });
-        open();
-    }
-
-    void cleanup()
-    {
-        delete window;
-        quiz::setBarkPlayer({});
-        draws.reset();
-        messages.reset();
-    }
+    void init() { setUp(sixTwelfthsThenThreeNinths); }
+    void cleanup() { tearDown(); }
 
     void controlsAsLaidOut_data()
     {
