@@ -54,5 +54,15 @@ void Program::showVersion() { kernel::showOnce(version_); }
 
 void Program::end()
 {
+    // Each window closes its open messages as it closes, so that no handler goes on
+    // once the program ends; the last one closed ends the program by itself, and
+    // quit() ends it as well when the windows were never shown.
+    // Closing defers each deletion to the event loop, so every pointer stays good.
+    const QList<QWidget *> windows = {launcher_, yakuForm_, form1_, tasiForm_, hikiForm_, yakumonForm_, tuuwanForm_,
+                                      yakutuka_, tuutuka_, tasituka_, hikituka_, yakuwantuka_, tuuwantuka_, version_};
+    for (QWidget *window : windows) {
+        if (window)
+            window->close();
+    }
     QApplication::quit();
 }

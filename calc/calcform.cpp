@@ -87,7 +87,7 @@ std::optional<qint64> readWholePart(QLineEdit *box)
 
 std::nullopt_t refused(QLineEdit *box, const QString &message)
 {
-    kernel::refuse(box, message);
+    (void)kernel::refuse(box, message);
     return std::nullopt;
 }
 
@@ -138,7 +138,8 @@ bool CalcForm::checkEntries()
 {
     for (QLineEdit *box : {Text1[0], Text1[1], Text1[2], Text1[3]}) {
         if (numbers::isEmpty(box->text())) {
-            kernel::message(messages::enterNumbers);
+            if (!kernel::message(this, messages::enterNumbers))
+                return false;
             for (QLineEdit *emptied : {Text1[1], Text1[2], Text1[3], Text1[0]})
                 emptied->clear();
             return false;
@@ -177,9 +178,9 @@ std::optional<CalcForm::Problem> CalcForm::readProblem()
 bool CalcForm::refusedDenominators(qint64 d1, qint64 d2)
 {
     if (d1 < 1)
-        kernel::refuse(Text1[1], messages::denominatorBelowOne);
+        (void)kernel::refuse(Text1[1], messages::denominatorBelowOne);
     else if (d2 < 1)
-        kernel::refuse(Text1[3], messages::denominatorBelowOne);
+        (void)kernel::refuse(Text1[3], messages::denominatorBelowOne);
     return d1 < 1 || d2 < 1;
 }
 
@@ -285,7 +286,7 @@ void CalcForm::Command2_Click()
 void CalcForm::Command5_Click()
 {
     if (numbers::isEmpty(Label2[5]->caption()) || numbers::isEmpty(Label2[6]->caption())) {
-        kernel::message(messages::cannotReduce);
+        (void)kernel::message(this, messages::cannotReduce);
         return;
     }
     const std::optional<qint64> an = kernel::readLabel(Label2[5]);
@@ -295,7 +296,7 @@ void CalcForm::Command5_Click()
     const std::optional<qint64> g = numbers::yakusuu(*an, *ad, *ad);
     // A quotient equal to the numerator: the answer is in lowest terms already.
     if (!g || *an / *g == *an) {
-        kernel::message(messages::cannotReduce);
+        (void)kernel::message(this, messages::cannotReduce);
         return;
     }
     const std::optional<qint64> left = reducedLeft();

@@ -52,7 +52,7 @@ void HikiForm::Command4_Click()
     const qint64 first = m * problem->w1 + problem->c1;
     const qint64 second = m * problem->w2 + problem->c2;
     if (first < second) {
-        kernel::refuse(Text1[4], messages::minuendTooSmall);
+        (void)kernel::refuse(Text1[4], messages::minuendTooSmall);
         return;
     }
     const qint64 whole = (first - second) / m;

@@ -13,7 +13,7 @@ std::optional<qint64> readEntry(QLineEdit *box)
 {
     const std::optional<qint64> value = numbers::entryValue(box->text());
     if (!value)
-        refuse(box, messages::notANumber);
+        (void)refuse(box, messages::notANumber);
     return value;
 }
 
@@ -21,15 +21,17 @@ std::optional<qint64> readLabel(const QLabel *label)
 {
     const std::optional<qint64> value = numbers::labelValue(label->text());
     if (!value)
-        message(messages::notANumber);
+        (void)message(label->window(), messages::notANumber);
     return value;
 }
 
-void refuse(QLineEdit *box, const QString &text)
+bool refuse(QLineEdit *box, const QString &text)
 {
-    message(text);
+    if (!message(box->window(), text))
+        return false;
     box->setFocus();
     box->selectAll();
+    return true;
 }
 
 } // namespace kernel

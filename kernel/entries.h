@@ -21,7 +21,9 @@ namespace kernel {
 // the refusal message when the label holds no number.
 [[nodiscard]] std::optional<qint64> readLabel(const QLabel *label);
 
-// Shows the message and hands the box back to the pupil, its text selected.
-void refuse(QLineEdit *box, const QString &message);
+// Shows the message and hands the box back to the pupil, its text selected; false,
+// with nothing handed back, when the box's window was closed while the message was
+// open (see kernel::message).
+[[nodiscard]] bool refuse(QLineEdit *box, const QString &message);
 
 } // namespace kernel

@@ -3,7 +3,9 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kernel {
@@ -16,19 +18,125 @@ MessageShower &replacement()
     return shower;
 }
 
+// Watches a window from its first message on. A box waits in a nested event loop
+// on the stack of the handler that showed it; were the window deleted in that
+// loop, the handler would go on in a deleted window. So while a message is open
+// the window's deferred deletion is held back, and handed back once the last
+// message has closed, to be delivered after the handler has returned. The
+// program's windows never refuse to close, so a close event closes the window.
+class MessageGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MessageGuard(QWidget *window)
+        : QObject(window)
+        , window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    static MessageGuard *of(QWidget *window)
+    {
+        auto *guard = window->findChild<MessageGuard *>(QString(), Qt::FindDirectChildrenOnly);
+        return guard ? guard : new MessageGuard(window);
+    }
+
+    bool closed() const { return closed_; }
+
+    void messageOpened() { ++open_; }
+
+    // Once the last message of the window has closed, its deletion held back meanwhile
+    // goes ahead, delivered when control is back in the event loop. A courier of its
+    // own carries it: Qt drops a second deferred deletion posted to the window itself
+    // while other events of the window wait.
+    void messageClosed()
+    {
+        if (--open_ == 0 && deletionHeld_) {
+            deletionHeld_ = false;
+            auto *courier = new QObject(QCoreApplication::instance());
+            connect(courier, &QObject::destroyed, window_, [window = window_] { delete window; });
+            courier->deleteLater();
+        }
+    }
+
+    void addBox(QMessageBox *box) { boxes_.append(box); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::DeferredDelete:
+            closeWindow();
+            if (open_ > 0) {
+                deletionHeld_ = true;
+                return true;
+            }
+            return false;
+        case QEvent::Close:
+            closeWindow();
+            return false;
+        case QEvent::Hide:
+            // A minimised window is hidden by the window system, not closed.
+            if (!event->spontaneous())
+                closeWindow();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void closeWindow()
+    {
+        closed_ = true;
+        for (const QPointer<QMessageBox> &box : std::as_const(boxes_)) {
+            if (box)
+                box->reject();
+        }
+        boxes_.clear();
+    }
+
+    QWidget *window_;
+    QList<QPointer<QMessageBox>> boxes_;
+    int open_ = 0;
+    bool closed_ = false;
+    bool deletionHeld_ = false;
+};
+
+void showBox(MessageGuard *guard, QWidget *window, const QString &text)
+{
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, messages::applicationTitle, text, QMessageBox::Ok, window);
+    box->setTextFormat(Qt::PlainText);
+    box->setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    guard->addBox(box);
+    box->exec();
+    delete box;
+}
+
 } // namespace
 
-void message(const QString &text)
+bool message(QWidget *window, const QString &text)
 {
-    if (replacement()) {
+    if (!window)
+        return false;
+    QPointer<MessageGuard> guard = MessageGuard::of(window);
+    if (guard->closed())
+        return false;
+    guard->messageOpened();
+    if (replacement())
         replacement()(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, messages::applicationTitle, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+    else
+        showBox(guard, window, text);
+    // A window deleted outright takes its guard with it.
+    if (!guard)
+        return false;
+    guard->messageClosed();
+    return !guard->closed();
 }
 
 void setMessageShower(MessageShower shower)
@@ -37,3 +145,5 @@ void setMessageShower(MessageShower shower)
 }
 
 } // namespace kernel
+
+#include "message.moc"

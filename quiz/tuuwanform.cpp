@@ -130,12 +130,12 @@ void TuuwanForm::Command1_Click()
 void TuuwanForm::Command2_Click()
 {
     if (numbers::isEmpty(Label1[1]->caption())) {
-        kernel::message(messages::pressStart);
+        (void)kernel::message(this, messages::pressStart);
         return;
     }
     if (std::any_of(std::begin(Text1), std::end(Text1),
                     [](const QLineEdit *box) { return numbers::isEmpty(box->text()); })) {
-        kernel::message(messages::enterAnswers);
+        (void)kernel::message(this, messages::enterAnswers);
         return;
     }
     const std::optional<qint64> q1 = kernel::readLabel(Label1[1]);
@@ -163,11 +163,11 @@ void TuuwanForm::Command2_Click()
     if (!x2)
         return;
     if (*y1 < 1) {
-        kernel::refuse(Text1[1], messages::denominatorBelowOne);
+        (void)kernel::refuse(Text1[1], messages::denominatorBelowOne);
         return;
     }
     if (*y2 < 1) {
-        kernel::refuse(Text1[3], messages::denominatorBelowOne);
+        (void)kernel::refuse(Text1[3], messages::denominatorBelowOne);
         return;
     }
 
@@ -181,12 +181,14 @@ void TuuwanForm::Command2_Click()
         Label5->setCaption(numbers::plainText(variables_.n));
         Label6->setCaption(u"問の正解です"_s);
         drawAnswer(answer);
-        kernel::message(messages::tryNextProblem);
+        if (!kernel::message(this, messages::tryNextProblem))
+            return;
         mondai();
     } else {
         Label4->setCaption(u"×"_s);
         drawAnswer(answer);
-        kernel::message(messages::answersAgain);
+        if (!kernel::message(this, messages::answersAgain))
+            return;
         Label4->setCaption({});
         emptyBoxes();
     }
@@ -227,7 +229,8 @@ void TuuwanForm::Timer1_Timer()
             box->setText(u"×"_s);
         variables_.n = 0;
         Timer1->stop();
-        kernel::message(messages::commonGameOver);
+        if (!kernel::message(this, messages::commonGameOver))
+            return;
     }
     if (remaining == 60)
         setTextColour(Label7, yellow);

@@ -147,11 +147,11 @@ void YakumonForm::Command4_Click()
 void YakumonForm::Command5_Click()
 {
     if (numbers::isEmpty(Label1[0]->caption())) {
-        kernel::message(messages::pressStart);
+        (void)kernel::message(this, messages::pressStart);
         return;
     }
     if (numbers::isEmpty(Text1[0]->text()) || numbers::isEmpty(Text1[1]->text())) {
-        kernel::message(messages::enterAnswer);
+        (void)kernel::message(this, messages::enterAnswer);
         return;
     }
     const std::optional<qint64> denominator = kernel::readLabel(Label1[0]);
@@ -167,7 +167,7 @@ void YakumonForm::Command5_Click()
     if (!answerNumerator)
         return;
     if (*answerDenominator < 1) {
-        kernel::refuse(Text1[0], messages::denominatorBelowOne);
+        (void)kernel::refuse(Text1[0], messages::denominatorBelowOne);
         return;
     }
 
@@ -184,13 +184,14 @@ void YakumonForm::Command5_Click()
         quiz::bark();
         ++variables_.n;
         Label5->setCaption(numbers::signedPlaceText(variables_.n) + u"問の正解です"_s);
-        kernel::message(messages::nextProblem);
+        if (!kernel::message(this, messages::nextProblem))
+            return;
         nextProblem();
     } else {
         Label3->setCaption(u"×"_s);
         Text1[0]->clear();
         Text1[1]->clear();
-        kernel::message(messages::answerAgain);
+        (void)kernel::message(this, messages::answerAgain);
     }
 }
 
@@ -205,7 +206,8 @@ void YakumonForm::Timer1_Timer()
         Text1[0]->setText(u"×"_s);
         Text1[1]->setText(u"×"_s);
         Timer1->stop();
-        kernel::message(messages::reductionGameOver);
+        if (!kernel::message(this, messages::reductionGameOver))
+            return;
     }
     if (variables_.tt2 == 60)
         setTextColour(Label4, yellow);

@@ -65,7 +65,7 @@ std::optional<qint64> readAtLeast(QLineEdit *box, qint64 least, const QString &r
 {
     const std::optional<qint64> value = kernel::readEntry(box);
     if (value && *value < least) {
-        kernel::refuse(box, refusal);
+        (void)kernel::refuse(box, refusal);
         return std::nullopt;
     }
     return value;

@@ -88,7 +88,7 @@ YakuForm::YakuForm(QWidget *parent)
 void YakuForm::Command1_Click()
 {
     if (numbers::isEmpty(Text1[1]->text()) || numbers::isEmpty(Text1[2]->text())) {
-        kernel::message(messages::enterNumeratorAndDenominator);
+        (void)kernel::message(this, messages::enterNumeratorAndDenominator);
         return;
     }
     const std::optional<qint64> bunsi = kernel::readEntry(Text1[1]);
@@ -98,14 +98,14 @@ void YakuForm::Command1_Click()
     if (!bunbo)
         return;
     if (*bunbo < *bunsi) {
-        kernel::refuse(Text1[1], messages::numeratorAboveDenominator);
-        Text1[1]->clear();
+        if (kernel::refuse(Text1[1], messages::numeratorAboveDenominator))
+            Text1[1]->clear();
         return;
     }
     // Below 1 the divisor search has nothing to find; with the test above this
     // also keeps a denominator of 0 or below away from the drawing.
     if (*bunsi < 1) {
-        kernel::refuse(Text1[1], messages::numeratorBelowOne);
+        (void)kernel::refuse(Text1[1], messages::numeratorBelowOne);
         return;
     }
 
