@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "kernel/zoom.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -12,6 +14,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(u"polkano"_s);
     QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
 
+    kernel::Zoom::instance().restore();
     Program program;
     program.showLauncher();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include "kernel/layout.h"
+#include "kernel/zoom.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,13 +49,16 @@ MainForm::MainForm(Program &program)
     background->setObjectName(u"background"_s);
     background->setAccessibleName(u"分数の絵 4分の2＝2分の1"_s);
     background->setGeometry(QRect(QPoint(0, 0), background->pictureSize()));
+    kernel::onZoom(background, [background](const kernel::Scale &scale) {
+        background->setScale(scale.factor);
+        background->setGeometry(QRect(scale.origin, background->pictureSize()));
+    });
     kernel::build(client, launcherLayout);
     background->lower();
 
     kernel::setFocusOrder(client, {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
                                    u"Command6"_s, u"Command7"_s});
     kernel::setUpWindow(this, u"ポルカノ"_s, 8775, 6465, kernel::Frame::Resizable);
-    resize(width(), height() + menuBar()->sizeHint().height());
 
     const auto button = [client](const QString &name) { return kernel::control<QPushButton>(client, name); };
     connect(button(u"Command1"_s), &QPushButton::clicked, this, &MainForm::Command1_Click);
@@ -101,11 +105,25 @@ void MainForm::buildMenus()
     version->setObjectName(u"バージョン"_s);
     connect(version, &QAction::triggered, this, &MainForm::version_Click);
 
+    buildViewMenu();
+
     // F10 opens the first menu, as on Windows and GNOME; Alt alone reaches the menu
     // bar through Qt itself.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this,
             [this, menufile] { menuBar()->setActiveAction(menufile->menuAction()); });
+}
+
+// The zoom for a projector: the same actions, with their keys, that every window has.
+void MainForm::buildViewMenu()
+{
+    QMenu *view = menuBar()->addMenu(u"表示"_s);
+    view->setObjectName(u"hyouji"_s);
+    view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::In));
+    view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::Out));
+    view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::Normal));
+    view->addSeparator();
+    view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::FullScreen));
 }
 
 void MainForm::Command1_Click() { program_.showHikiForm(); }

@@ -39,6 +39,7 @@ private:
     void version_Click();
 
     void buildMenus();
+    void buildViewMenu();
 
     Program &program_;
 };

@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include "zoom.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
@@ -68,6 +70,41 @@ Qt::Alignment alignmentOf(unsigned style)
     return Qt::AlignLeft;
 }
 
+QFont scaledFont(QFont font, double factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    return font;
+}
+
+// Lays the control out again from its row at every zoom: place, size and font
+// from the twips and points of the table.
+void followZoom(QWidget *widget, const Control &row)
+{
+    const QFont font = widget->font();
+    const bool autoSize = row.style & AutoSize;
+    onZoom(widget, [widget, font, autoSize, row = QRect(row.left, row.top, row.width, row.height)](const Scale &scale) {
+        const QRect box = scale.rect(row.left(), row.top(), row.width(), row.height());
+        const QFont zoomed = scaledFont(font, scale.factor);
+        if (auto *label = qobject_cast<Label *>(widget)) {
+            label->setFullFont(zoomed);
+            label->setLaidOut(box);
+            label->setCaption(label->caption());
+        } else if (auto *entry = qobject_cast<Entry *>(widget)) {
+            entry->setFullFont(zoomed);
+            entry->setGeometry(box);
+        } else if (auto *picture = qobject_cast<Picture *>(widget)) {
+            picture->setScale(scale.factor);
+            picture->setGeometry(autoSize ? QRect(box.topLeft(), picture->pictureSize()) : box);
+        } else {
+            widget->setFont(zoomed);
+            widget->setGeometry(box);
+        }
+    });
+}
+
 QWidget *createControl(QWidget *window, const Control &row)
 {
     QWidget *widget = nullptr;
@@ -119,6 +156,7 @@ QWidget *createControl(QWidget *window, const Control &row)
     if (row.kind == Kind::Picture && (row.style & AutoSize))
         widget->resize(static_cast<Picture *>(widget)->pictureSize());
     widget->setVisible(!(row.style & Hidden));
+    followZoom(widget, row);
     return widget;
 }
 
@@ -181,6 +219,11 @@ void Label::setCaption(const QString &caption)
         adjustSize();
 }
 
+void Label::setFullFont(const QFont &font)
+{
+    setFont(font);
+}
+
 void Label::setLaidOut(const QRect &box)
 {
     laidOut_ = box;
@@ -191,6 +234,11 @@ Entry::Entry(QWidget *parent, bool keepSelection)
     : QLineEdit(parent)
     , keepSelection_(keepSelection)
 {
+}
+
+void Entry::setFullFont(const QFont &font)
+{
+    setFont(font);
 }
 
 void Entry::focusOutEvent(QFocusEvent *event)
@@ -213,13 +261,24 @@ Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
         pictureSize_ += QSize(4, 4);
 }
 
+QSize Picture::pictureSize() const
+{
+    return (QSizeF(pictureSize_) * scale_).toSize();
+}
+
+void Picture::setScale(double factor)
+{
+    scale_ = factor;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int border = sunken_ ? 2 : 0;
+    const int border = sunken_ ? qRound(2 * scale_) : 0;
     if (sunken_)
         qDrawShadePanel(&painter, rect(), palette(), true, border);
-    renderer_->render(&painter, QRectF(QPointF(border, border), QSizeF(renderer_->defaultSize())));
+    renderer_->render(&painter, QRectF(QPointF(border, border), QSizeF(renderer_->defaultSize()) * scale_));
 }
 
 void showAsImage(QWidget *widget)
@@ -232,14 +291,11 @@ void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int he
 {
     installAccessibleWidgets();
     window->setWindowTitle(caption);
-    const QSize client(pixels(widthTwips), pixels(heightTwips));
     if (frame == Frame::FixedSingle) {
         window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-        window->setFixedSize(client);
-    } else {
-        window->resize(client);
     }
+    zoomWindow(window, widthTwips, heightTwips, frame == Frame::FixedSingle);
 }
 
 void build(QWidget *window, std::span<const Control> controls, std::span<const Bar> bars)
@@ -265,6 +321,11 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
         line->setGeometry(pixels(bar.x1), pixels(bar.y) - 1, pixels(bar.x2 - bar.x1), 3);
         line->setAccessibleName(bar.accessibleName);
         line->setVisible(bar.visible);
+        onZoom(line, [line, bar](const Scale &scale) {
+            const int thickness = std::max(1, qRound(3 * scale.factor));
+            line->setGeometry(scale.left(bar.x1), scale.top(bar.y) - (thickness - 1) / 2, scale.length(bar.x2 - bar.x1),
+                              thickness);
+        });
     }
     for (QWidget *widget : pictures)
         widget->raise();

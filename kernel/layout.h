@@ -74,6 +74,8 @@ public:
     Label(QWidget *parent, bool autoSize, const QString &accessibleName = {});
     // The place and size of the layout, from which the label grows.
     void setLaidOut(const QRect &box);
+    // The font of the label at the window's zoom.
+    void setFullFont(const QFont &font);
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
@@ -91,6 +93,8 @@ class Entry : public QLineEdit
 
 public:
     Entry(QWidget *parent, bool keepSelection);
+    // The font of the box at the window's zoom.
+    void setFullFont(const QFont &font);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
@@ -107,7 +111,10 @@ class Picture : public QWidget
 
 public:
     Picture(QWidget *parent, const QString &resource, bool sunken);
-    QSize pictureSize() const { return pictureSize_; }
+    // The size the picture takes at its scale, its border included.
+    QSize pictureSize() const;
+    // Renders the picture larger by factor, afresh, for the window's zoom.
+    void setScale(double factor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -116,13 +123,15 @@ private:
     QSvgRenderer *renderer_;
     QSize pictureSize_;
     bool sunken_;
+    double scale_ = 1;
 };
 
 // Makes screen readers announce the widget as an image, by its accessible name
 // and description.
 void showAsImage(QWidget *widget);
 
-// Gives a top-level window its caption and a client area of the size in twips.
+// Gives a top-level window its caption and a client area of the size in twips (and
+// room for its menu bar), at the program's zoom.
 enum class Frame { Resizable, FixedSingle };
 void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int heightTwips, Frame frame);
 

@@ -14,84 +14,104 @@ namespace kernel {
 
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
 const QColor fillColour(0, 0, 255);
 const QColor penColour(0, 0, 0);
 
-// Every primitive is upright, so clipping by hand keeps far-off coordinates (a box
-// hanging thousands of strips below its square) away from the raster engine.
-void horizontalLine(QPainter &painter, double x1, double x2, double y, const QRectF &visible)
+// Where primitives land on the device. Every coordinate is rounded down to a whole
+// device pixel and every line is a whole number of device pixels thick, the same
+// for all, so the strips of a tile look alike at any screen scale and zoom and the
+// blue box meets its lines exactly. At one device pixel a twip-pixel this is
+// where a plain aliased pen draws.
+struct Device {
+    double perTwip; // device pixels per twip
+    QPoint origin;  // where twip (0, 0) lies
+    int pen;        // thickness of every line
+    QRect visible;  // what is painted, in device pixels
+
+    // The first device pixel of a line at x or y twips, kept within reach of the
+    // visible area so that far-off coordinates stay away from the raster engine.
+    int x(double twips) const { return snap(origin.x(), twips, visible.left(), visible.right()); }
+    int y(double twips) const { return snap(origin.y(), twips, visible.top(), visible.bottom()); }
+
+    int snap(int offset, double twips, int low, int high) const
+    {
+        const double device = std::floor(offset + twips * perTwip + 1e-7) - pen / 2;
+        return static_cast<int>(std::clamp(device, low - 2.0 * pen, high + 2.0 * pen));
+    }
+};
+
+// Fills the device pixels from (left, top) up to but not including (right, bottom).
+void fill(QPainter &painter, int left, int top, int right, int bottom, const QColor &colour)
 {
-    if (y < visible.top() - 1 || y > visible.bottom() + 1)
-        return;
-    const double left = std::max(std::min(x1, x2), visible.left() - 1);
-    const double right = std::min(std::max(x1, x2), visible.right() + 1);
-    if (left > right)
-        return;
-    painter.drawLine(QPointF(left, y), QPointF(right, y));
+    if (left < right && top < bottom)
+        painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
 }
 
-void verticalLine(QPainter &painter, double x, double y1, double y2, const QRectF &visible)
+void horizontalLine(QPainter &painter, const Device &device, double x1, double x2, double y)
 {
-    if (x < visible.left() - 1 || x > visible.right() + 1)
-        return;
-    const double top = std::max(std::min(y1, y2), visible.top() - 1);
-    const double bottom = std::min(std::max(y1, y2), visible.bottom() + 1);
-    if (top > bottom)
-        return;
-    painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    const int top = device.y(y);
+    fill(painter, device.x(std::min(x1, x2)), top, device.x(std::max(x1, x2)) + device.pen, top + device.pen,
+         penColour);
 }
 
-void paint(QPainter &painter, const tiles::Box &box, const QRectF &visible)
+void verticalLine(QPainter &painter, const Device &device, double x, double y1, double y2)
 {
-    const QRectF rect = QRectF(QPointF(box.x1, box.y1) / twipsPerPixel,
-                               QPointF(box.x2, box.y2) / twipsPerPixel).normalized();
-    const QRectF filled = rect.intersected(visible.adjusted(-1, -1, 1, 1));
-    if (!filled.isEmpty())
-        painter.fillRect(filled, fillColour);
-    horizontalLine(painter, rect.left(), rect.right(), rect.top(), visible);
-    horizontalLine(painter, rect.left(), rect.right(), rect.bottom(), visible);
-    verticalLine(painter, rect.left(), rect.top(), rect.bottom(), visible);
-    verticalLine(painter, rect.right(), rect.top(), rect.bottom(), visible);
+    const int left = device.x(x);
+    fill(painter, left, device.y(std::min(y1, y2)), left + device.pen, device.y(std::max(y1, y2)) + device.pen,
+         penColour);
 }
 
-void paint(QPainter &painter, const tiles::Line &line, const QRectF &visible)
+void paint(QPainter &painter, const Device &device, const tiles::Box &box)
 {
-    const QPointF from = QPointF(line.x1, line.y1) / twipsPerPixel;
-    const QPointF to = QPointF(line.x2, line.y2) / twipsPerPixel;
-    if (from.y() == to.y())
-        horizontalLine(painter, from.x(), to.x(), from.y(), visible);
-    else if (from.x() == to.x())
-        verticalLine(painter, from.x(), from.y(), to.y(), visible);
-    else
-        painter.drawLine(from, to);
+    const double left = std::min(box.x1, box.x2), right = std::max(box.x1, box.x2);
+    const double top = std::min(box.y1, box.y2), bottom = std::max(box.y1, box.y2);
+    fill(painter, device.x(left), device.y(top), device.x(right) + device.pen, device.y(bottom) + device.pen,
+         fillColour);
+    horizontalLine(painter, device, left, right, top);
+    horizontalLine(painter, device, left, right, bottom);
+    verticalLine(painter, device, left, top, bottom);
+    verticalLine(painter, device, right, top, bottom);
 }
 
-void paint(QPainter &painter, const tiles::StripLines &strips, const QRectF &visible)
+void paint(QPainter &painter, const Device &device, const tiles::Line &line)
+{
+    if (line.y1 == line.y2) {
+        horizontalLine(painter, device, line.x1, line.x2, line.y1);
+    } else if (line.x1 == line.x2) {
+        verticalLine(painter, device, line.x1, line.y1, line.y2);
+    } else {
+        painter.setPen(QPen(penColour, device.pen));
+        const QPointF origin(device.origin);
+        painter.drawLine(origin + QPointF(line.x1, line.y1) * device.perTwip,
+                         origin + QPointF(line.x2, line.y2) * device.perTwip);
+    }
+}
+
+void paint(QPainter &painter, const Device &device, const tiles::StripLines &strips)
 {
     if (strips.count < 1)
         return;
-    const double left = strips.x / twipsPerPixel;
-    const double right = (strips.x + strips.width) / twipsPerPixel;
-    const double top = strips.y / twipsPerPixel;
-    const double spacing = strips.spacing / twipsPerPixel;
-    if (spacing <= 0) {
-        horizontalLine(painter, left, right, top, visible);
+    const double right = strips.x + strips.width;
+    if (strips.spacing <= 0) {
+        horizontalLine(painter, device, strips.x, right, strips.y);
         return;
     }
+    // Only the lines that cross the visible area, found without walking the others.
+    const double top = device.origin.y() + strips.y * device.perTwip;
+    const double pitch = strips.spacing * device.perTwip;
     const double last = static_cast<double>(strips.count - 1);
-    const double first = std::max(0.0, std::ceil((visible.top() - 1 - top) / spacing));
-    const double final = std::min(last, std::floor((visible.bottom() + 1 - top) / spacing));
+    const double first = std::max(0.0, std::ceil((device.visible.top() - 2 * device.pen - top) / pitch));
+    const double final = std::min(last, std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
-    if (spacing < 1) {
-        // Lines closer than the pen is wide cover every row between them.
-        const QRectF covered(QPointF(left, top + first * spacing), QPointF(right + 1, top + final * spacing + 1));
-        painter.fillRect(covered.intersected(visible.adjusted(-1, -1, 1, 1)), penColour);
+    if (pitch <= device.pen) {
+        // Lines as close as they are thick cover every row between them.
+        fill(painter, device.x(strips.x), device.y(strips.y + first * strips.spacing), device.x(right) + device.pen,
+             device.y(strips.y + final * strips.spacing) + device.pen, penColour);
         return;
     }
     for (double i = first; i <= final; ++i)
-        horizontalLine(painter, left, right, top + i * spacing, visible);
+        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing);
 }
 
 } // namespace
@@ -102,12 +122,19 @@ QString tileDescription(qint64 bunbo, qint64 bunsi)
 }
 
 void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
-                     const QRectF &visible)
+                     const QRectF &visible, const Scale &scale)
 {
+    const double ratio = painter.device()->devicePixelRatioF();
+    const double devicePerPixel = ratio * scale.factor;
+    const Device device{devicePerPixel / 15.0, (QPointF(scale.origin) * ratio).toPoint(),
+                        std::max(1, qRound(devicePerPixel)),
+                        QRectF(visible.topLeft() * ratio, visible.size() * ratio).toAlignedRect()};
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(penColour, 1));
+    painter.scale(1 / ratio, 1 / ratio); // whole device pixels from here on
     for (const tiles::Primitive *primitive = first; primitive != last; ++primitive)
-        std::visit([&](const auto &shape) { paint(painter, shape, visible); }, *primitive);
+        std::visit([&](const auto &shape) { paint(painter, device, shape); }, *primitive);
+    painter.restore();
 }
 
 DrawingSurface::DrawingSurface(QWidget *window)
@@ -196,10 +223,13 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
     const qreal ratio = devicePixelRatioF();
     const QSize needed = (QSizeF(size()) * ratio).toSize();
-    if (cache_.isNull() || cache_.devicePixelRatio() != ratio) {
+    const Scale scale = scaleOf(this);
+    if (cache_.isNull() || cache_.devicePixelRatio() != ratio || cachedScale_ != scale) {
+        // A new zoom paints everything afresh from the twips, as sharp as the first time.
         cache_ = QImage(needed, QImage::Format_RGB32);
         cache_.setDevicePixelRatio(ratio);
         cache_.fill(background);
+        cachedScale_ = scale;
         cachedCount_ = 0;
     } else if (cache_.width() < needed.width() || cache_.height() < needed.height()) {
         growCache(needed, background);
@@ -207,7 +237,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     if (cachedCount_ < drawn_.size()) {
         QPainter onCache(&cache_);
         paintPrimitives(onCache, drawn_.data() + cachedCount_, drawn_.data() + drawn_.size(),
-                        QRectF(QPointF(0, 0), cache_.deviceIndependentSize()));
+                        QRectF(QPointF(0, 0), cache_.deviceIndependentSize()), cachedScale_);
         cachedCount_ = drawn_.size();
     }
     painter.drawImage(event->rect(), cache_, QRectF(QPointF(event->rect().topLeft()) * ratio,
@@ -231,7 +261,7 @@ void DrawingSurface::growCache(const QSize &needed, const QColor &background)
         if (edge.isEmpty())
             continue;
         onLarger.setClipRect(edge);
-        paintPrimitives(onLarger, drawn_.data(), drawn_.data() + cachedCount_, edge);
+        paintPrimitives(onLarger, drawn_.data(), drawn_.data() + cachedCount_, edge, cachedScale_);
     }
     onLarger.end();
     cache_ = larger;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tiles.h"
+#include "zoom.h"
 
 #include <QImage>
 #include <QStringList>
@@ -50,15 +51,17 @@ private:
     // What is already painted, at device resolution; new pictures are painted onto
     // it as they come, so a repaint costs one copy however much was drawn.
     QImage cache_;
+    Scale cachedScale_;
     std::size_t cachedCount_ = 0;
 };
 
 // The words for a tile diagram of bunbo strips, bunsi of them blue.
 QString tileDescription(qint64 bunbo, qint64 bunsi);
 
-// Paints primitives given in twips onto a painter working in logical pixels.
-// Exposed for the benchmarks; windows use DrawingSurface.
+// Paints primitives given in twips onto a painter working in logical pixels, at a
+// window's scale, snapped to the painter's device pixels.
+// Exposed for the tests and benchmarks; windows use DrawingSurface.
 void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
-                     const QRectF &visible);
+                     const QRectF &visible, const Scale &scale = {});
 
 } // namespace kernel

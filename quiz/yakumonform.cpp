@@ -9,6 +9,7 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ YakumonForm::YakumonForm(Variables &variables)
     connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
     connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
+    kernel::onZoom(Label4, [this](const kernel::Scale &) { showCountdown(Label4->caption()); });
     Text1[0]->setFocus();
 }
 
@@ -243,5 +245,5 @@ void YakumonForm::poseProblem()
 void YakumonForm::showCountdown(const QString &text)
 {
     Label4->setCaption(text);
-    Label4->move(kernel::pixels(countdownRight) - Label4->width(), Label4->y());
+    Label4->move(kernel::scaleOf(this).left(countdownRight) - Label4->width(), Label4->y());
 }

@@ -119,11 +119,12 @@ private slots:
     {
         QMenuBar *bar = launcher()->menuBar();
         const QList<QAction *> top = bar->actions();
-        QCOMPARE(top.size(), 3);
+        QCOMPARE(top.size(), 4);
         QCOMPARE(top[0]->text(), u"ファイル"_s);
         QCOMPARE(top[1]->text(), u"ヘルプ"_s);
         QCOMPARE(top[2]->text(), u"バージョン"_s);
         QVERIFY(!top[2]->menu());
+        QCOMPARE(top[3]->text(), u"表示"_s);
 
         const auto captions = [](QMenu *menu) {
             QStringList texts;
@@ -140,6 +141,11 @@ private slots:
                               u"tuuwantuka=ヴォリンの使い方"_s}));
         for (QAction *action : top[0]->menu()->actions() + top[1]->menu()->actions())
             QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(u'&'), qPrintable(action->text()));
+        QCOMPARE(captions(top[3]->menu()), (QStringList{u"kakudai=拡大"_s, u"shukushou=縮小"_s, u"hyoujun=標準の大きさ"_s,
+                                                         u"-"_s, u"zengamen=全画面表示"_s}));
+        QCOMPARE(top[3]->menu()->actions()[0]->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+        QCOMPARE(top[3]->menu()->actions()[4]->shortcut(), QKeySequence(Qt::Key_F11));
     }
 
     void everyButtonAndItemOpensItsWindowOnce_data()

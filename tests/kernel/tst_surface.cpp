@@ -111,6 +111,73 @@ private slots:
         QCOMPARE(image.pixel(60, 101), blue);
     }
 
+    void everyStripLineIsEquallyThick_data()
+    {
+        QTest::addColumn<double>("deviceScale");
+        QTest::addColumn<double>("zoom");
+        for (double deviceScale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            QTest::addRow("device %g", deviceScale) << deviceScale << 1.0;
+        for (double zoom : {1.25, 1.5, 1.75, 2.5, 3.0})
+            QTest::addRow("device 1.5, zoom %g", zoom) << 1.5 << zoom;
+        QTest::addRow("device 2.5, zoom 1.75") << 2.5 << 1.75;
+    }
+
+    // Walks down a column through the tile (and across a row) counting the runs of
+    // each colour: every line must be the same number of device pixels, and the
+    // blue box must reach every line it meets.
+    void everyStripLineIsEquallyThick()
+    {
+        QFETCH(double, deviceScale);
+        QFETCH(double, zoom);
+        const int pen = std::max(1, qRound(deviceScale * zoom));
+        const QSize logical(200, 200);
+        QImage image((QSizeF(logical) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(deviceScale);
+        image.fill(Qt::white);
+        // 12 strips, 5 of them blue, a 1500-twip square at (151, 157) twips.
+        const tiles::Primitives drawn =
+            tiles::tail({.bunbo = 12, .bunsi = 5, .ookisa = 1500, .kitenx = 151, .kiteny = 157});
+        QPainter painter(&image);
+        kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(),
+                                QRectF(QPointF(0, 0), QSizeF(logical) * zoom), {zoom, {}});
+        painter.end();
+
+        struct Run {
+            QRgb colour;
+            int length;
+        };
+        const auto runs = [&image](auto pixelAt, int count) {
+            std::vector<Run> found;
+            for (int i = 0; i < count; ++i) {
+                const QRgb colour = pixelAt(i);
+                if (found.empty() || found.back().colour != colour)
+                    found.push_back({colour, 0});
+                ++found.back().length;
+            }
+            return found;
+        };
+        const int middle = image.width() / 3;
+        const std::vector<Run> down = runs([&](int y) { return image.pixel(middle, y); }, image.height());
+        // white above, then 13 lines with 7 white and 5 blue strips between them, white below
+        QCOMPARE(down.size(), std::size_t(1 + 13 + 12 + 1));
+        for (std::size_t i = 1; i < down.size() - 1; i += 2) {
+            QCOMPARE(down[i].colour, black);
+            QCOMPARE(down[i].length, pen);
+        }
+        for (std::size_t i = 2; i < down.size() - 1; i += 2)
+            QCOMPARE(down[i].colour, i < 2 + 2 * 7 ? qRgb(255, 255, 255) : blue);
+
+        // across the middle of the lowest strip
+        int stripRow = down[24].length / 2;
+        for (std::size_t i = 0; i < 24; ++i)
+            stripRow += down[i].length;
+        const std::vector<Run> across = runs([&](int x) { return image.pixel(x, stripRow); }, image.width());
+        QCOMPARE(across.size(), std::size_t(5)); // white, edge, blue, edge, white
+        QCOMPARE(across[1].length, pen);
+        QCOMPARE(across[2].colour, blue);
+        QCOMPARE(across[3].length, pen);
+    }
+
     void describesWhatItShows()
     {
         Window window;

@@ -1,0 +1,380 @@
+#include "zoom.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace kernel {
+
+namespace {
+
+const QString settingKey = u"zoom"_s;
+
+QSettings programSettings()
+{
+    return QSettings(u"polkano"_s, u"polkano"_s);
+}
+
+int menuBarHeight(const QWidget *window)
+{
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    return main && main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+}
+
+} // namespace
+
+// What the kernel keeps of one top-level window to lay it out at any scale.
+class WindowZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowZoom(QWidget *window);
+    ~WindowZoom() override;
+
+    static WindowZoom *of(const QWidget *widget);
+    static WindowZoom *orCreate(QWidget *widget);
+    static const std::vector<WindowZoom *> &all();
+
+    void setClient(const QSize &twips, bool fixedSize);
+    void add(QWidget *control, const std::function<void(const Scale &)> &apply);
+    const Scale &scale() const { return scale_; }
+    bool isFullScreen() const { return fullScreen_; }
+    QWidget *window() const { return window_; }
+    // The largest step at which the window fits the area, 100 when none does.
+    int largestFitting(const QSize &area) const;
+    void apply();
+    void toggleFullScreen();
+    QAction *action(ZoomCommand command) const { return actions_[static_cast<int>(command)]; }
+    void refreshActions();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Follower {
+        QPointer<QWidget> control;
+        std::function<void(const Scale &)> apply;
+    };
+    Scale computeScale() const;
+    QSize clientAt(double factor) const;
+    QSize frameAndMenu() const;
+    QAction *addAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys);
+
+    QWidget *window_;
+    QSize clientTwips_;
+    bool hasClient_ = false;
+    bool fixedSize_ = false;
+    bool fullScreen_ = false;
+    std::vector<Follower> followers_;
+    Scale scale_;
+    QAction *actions_[4];
+    QAction *leaveFullScreen_;
+};
+
+namespace {
+
+std::vector<WindowZoom *> &windowZooms()
+{
+    static std::vector<WindowZoom *> list;
+    return list;
+}
+
+bool isIdentity(const Scale &scale)
+{
+    return scale.factor == 1 && scale.origin.isNull();
+}
+
+} // namespace
+
+WindowZoom::WindowZoom(QWidget *window)
+    : QObject(window)
+    , window_(window)
+{
+    setObjectName(u"zoom"_s);
+    windowZooms().push_back(this);
+    Zoom &zoom = Zoom::instance();
+    actions_[0] = addAction(u"kakudai"_s, u"拡大"_s,
+                            {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    actions_[1] = addAction(u"shukushou"_s, u"縮小"_s, {QKeySequence(QKeySequence::ZoomOut)});
+    actions_[2] = addAction(u"hyoujun"_s, u"標準の大きさ"_s, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    actions_[3] = addAction(u"zengamen"_s, u"全画面表示"_s, {QKeySequence(Qt::Key_F11)});
+    actions_[3]->setCheckable(true);
+    leaveFullScreen_ = addAction(u"modosu"_s, u"全画面表示を終わる"_s, {QKeySequence(Qt::Key_Escape)});
+    connect(actions_[0], &QAction::triggered, &zoom, &Zoom::zoomIn);
+    connect(actions_[1], &QAction::triggered, &zoom, &Zoom::zoomOut);
+    connect(actions_[2], &QAction::triggered, &zoom, [&zoom] { zoom.setPercent(100); });
+    connect(actions_[3], &QAction::triggered, this, &WindowZoom::toggleFullScreen);
+    connect(leaveFullScreen_, &QAction::triggered, this, &WindowZoom::toggleFullScreen);
+    connect(&zoom, &Zoom::changed, this, &WindowZoom::apply);
+    window->installEventFilter(this);
+    scale_ = computeScale();
+    refreshActions();
+}
+
+WindowZoom::~WindowZoom()
+{
+    std::erase(windowZooms(), this);
+    Zoom::instance().refreshActions();
+}
+
+WindowZoom *WindowZoom::of(const QWidget *widget)
+{
+    return widget->window()->findChild<WindowZoom *>(u"zoom"_s, Qt::FindDirectChildrenOnly);
+}
+
+WindowZoom *WindowZoom::orCreate(QWidget *widget)
+{
+    WindowZoom *found = of(widget);
+    return found ? found : new WindowZoom(widget->window());
+}
+
+const std::vector<WindowZoom *> &WindowZoom::all()
+{
+    return windowZooms();
+}
+
+QAction *WindowZoom::addAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    window_->addAction(action);
+    return action;
+}
+
+void WindowZoom::setClient(const QSize &twips, bool fixedSize)
+{
+    clientTwips_ = twips;
+    fixedSize_ = fixedSize;
+    hasClient_ = true;
+    apply();
+}
+
+void WindowZoom::add(QWidget *control, const std::function<void(const Scale &)> &apply)
+{
+    followers_.push_back({control, apply});
+    if (!isIdentity(scale_))
+        apply(scale_);
+}
+
+QSize WindowZoom::clientAt(double factor) const
+{
+    const Scale scale{factor, {}};
+    return {scale.length(clientTwips_.width()), scale.length(clientTwips_.height())};
+}
+
+QSize WindowZoom::frameAndMenu() const
+{
+    QSize extra(0, menuBarHeight(window_));
+    if (window_->isVisible() && !window_->isFullScreen())
+        extra += window_->frameGeometry().size() - window_->size();
+    return extra;
+}
+
+int WindowZoom::largestFitting(const QSize &area) const
+{
+    int largest = zoomSteps[0];
+    for (int step : zoomSteps) {
+        const QSize needed = clientAt(step / 100.0) + frameAndMenu();
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            largest = step;
+    }
+    return largest;
+}
+
+Scale WindowZoom::computeScale() const
+{
+    const Zoom &zoom = Zoom::instance();
+    if (!hasClient_)
+        return {zoom.percent() / 100.0, {}};
+    if (!fullScreen_) {
+        const int percent = std::min(zoom.percent(), largestFitting(zoom.availableArea(window_)));
+        return {percent / 100.0, {}};
+    }
+    const QSize screen = zoom.screenArea(window_) - QSize(0, menuBarHeight(window_));
+    const double factor = largestFitting(screen) / 100.0;
+    const QSize free = screen - clientAt(factor);
+    return {factor, QPoint(std::max(0, free.width() / 2), std::max(0, free.height() / 2))};
+}
+
+void WindowZoom::apply()
+{
+    const Scale before = scale_;
+    scale_ = computeScale();
+    if (hasClient_ && !fullScreen_) {
+        const QSize size = clientAt(scale_.factor) + QSize(0, menuBarHeight(window_));
+        if (fixedSize_)
+            window_->setFixedSize(size);
+        else
+            window_->resize(size);
+    }
+    if (!isIdentity(scale_) || !isIdentity(before)) {
+        for (const Follower &follower : followers_) {
+            if (follower.control)
+                follower.apply(scale_);
+        }
+    }
+    window_->update();
+    refreshActions();
+}
+
+void WindowZoom::toggleFullScreen()
+{
+    fullScreen_ = !fullScreen_;
+    if (fullScreen_) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window_->showFullScreen();
+    } else {
+        window_->showNormal();
+    }
+    apply();
+    Zoom::instance().refreshActions();
+}
+
+void WindowZoom::refreshActions()
+{
+    const Zoom &zoom = Zoom::instance();
+    actions_[0]->setEnabled(zoom.percent() < zoom.largestStep());
+    actions_[1]->setEnabled(zoom.percent() > zoomSteps[0]);
+    actions_[3]->setChecked(fullScreen_);
+    leaveFullScreen_->setEnabled(fullScreen_);
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window opened or shown anew may lower the largest step that fits.
+    if (watched == window_ && event->type() == QEvent::Show)
+        Zoom::instance().refreshActions();
+    return false;
+}
+
+int Scale::length(int twips) const
+{
+    return qRound(twips * factor / 15.0);
+}
+
+QRect Scale::rect(int left, int top, int width, int height) const
+{
+    return {this->left(left), this->top(top), length(width), length(height)};
+}
+
+Zoom &Zoom::instance()
+{
+    static Zoom zoom;
+    return zoom;
+}
+
+void Zoom::setPercent(int percent)
+{
+    int step = zoomSteps[0];
+    for (int candidate : zoomSteps) {
+        if (candidate <= percent && candidate <= largestStep())
+            step = candidate;
+    }
+    if (step == percent_)
+        return;
+    percent_ = step;
+    if (remembered_)
+        programSettings().setValue(settingKey, percent_);
+    emit changed(percent_);
+    refreshActions();
+}
+
+void Zoom::zoomIn()
+{
+    const auto next = std::upper_bound(std::begin(zoomSteps), std::end(zoomSteps), percent_);
+    if (next != std::end(zoomSteps))
+        setPercent(*next);
+}
+
+void Zoom::zoomOut()
+{
+    const auto current = std::lower_bound(std::begin(zoomSteps), std::end(zoomSteps), percent_);
+    if (current != std::begin(zoomSteps))
+        setPercent(*(current - 1));
+}
+
+int Zoom::largestStep() const
+{
+    int largest = std::end(zoomSteps)[-1];
+    for (const WindowZoom *window : WindowZoom::all()) {
+        if (!window->isFullScreen())
+            largest = std::min(largest, window->largestFitting(availableArea(window->window())));
+    }
+    return largest;
+}
+
+void Zoom::restore()
+{
+    remembered_ = true;
+    bool readable = false;
+    const int saved = programSettings().value(settingKey).toString().toInt(&readable);
+    const bool isStep = std::find(std::begin(zoomSteps), std::end(zoomSteps), saved) != std::end(zoomSteps);
+    setPercent(readable && isStep ? saved : 100);
+}
+
+void Zoom::setAvailableArea(const QSize &area)
+{
+    area_ = area;
+    refreshActions();
+}
+
+QSize Zoom::availableArea(const QWidget *window) const
+{
+    if (area_.isValid())
+        return area_;
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QSize Zoom::screenArea(const QWidget *window) const
+{
+    if (area_.isValid())
+        return area_;
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Zoom::refreshActions() const
+{
+    for (WindowZoom *window : WindowZoom::all())
+        window->refreshActions();
+}
+
+Scale scaleOf(const QWidget *widget)
+{
+    const WindowZoom *zoom = WindowZoom::of(widget);
+    return zoom ? zoom->scale() : Scale{};
+}
+
+void zoomWindow(QWidget *window, int widthTwips, int heightTwips, bool fixedSize)
+{
+    WindowZoom::orCreate(window)->setClient(QSize(widthTwips, heightTwips), fixedSize);
+}
+
+void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply)
+{
+    WindowZoom::orCreate(control)->add(control, apply);
+}
+
+QAction *zoomAction(QWidget *window, ZoomCommand command)
+{
+    return WindowZoom::orCreate(window)->action(command);
+}
+
+} // namespace kernel
+
+#include "zoom.moc"

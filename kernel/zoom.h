@@ -1,0 +1,94 @@
+#pragma once
+
+// One zoom for the whole program, so that a classroom projector shows every window
+// larger. The windows keep their layout in twips; at every change each open window
+// lays out its client area, controls, fonts, pictures and drawings afresh from
+// those twips at the new scale, so 200 % is the 100 % window drawn twice as large.
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace kernel {
+
+// The zoom steps in percent, smallest first.
+inline constexpr int zoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+
+class Zoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Zoom &instance();
+
+    int percent() const { return percent_; }
+    // Takes the step nearest to percent at or below it, and never one at which an
+    // open window would outgrow its screen.
+    void setPercent(int percent);
+    void zoomIn();
+    void zoomOut();
+    // The largest step at which every open window fits the available area of its
+    // screen, frame and menu bar included.
+    int largestStep() const;
+
+    // Reads the zoom kept from the last run and keeps every later change for the
+    // next one; a missing or unreadable setting is 100 %. Until this is called
+    // (tests never do unless they test it) no setting is read or written.
+    void restore();
+
+    // The area windows may fill instead of their screens' (a test's small screen);
+    // an empty size gives back the screens'.
+    void setAvailableArea(const QSize &area);
+    QSize availableArea(const QWidget *window) const;
+    QSize screenArea(const QWidget *window) const;
+
+signals:
+    void changed(int percent);
+
+private:
+    Zoom() = default;
+    void refreshActions() const;
+    friend class WindowZoom;
+
+    int percent_ = 100;
+    bool remembered_ = false;
+    QSize area_;
+};
+
+// A window's scale, twips to its logical pixels: the program's zoom, less where
+// the window would not fit its screen, or the largest that fits in full screen.
+struct Scale {
+    double factor = 1;
+    QPoint origin; // where the layout's (0, 0) lies in the window, centring it in full screen
+
+    int length(int twips) const;
+    int left(int twips) const { return origin.x() + length(twips); }
+    int top(int twips) const { return origin.y() + length(twips); }
+    QRect rect(int left, int top, int width, int height) const;
+    bool operator==(const Scale &) const = default;
+};
+Scale scaleOf(const QWidget *widget);
+
+// Remembers the client size of a top-level window in twips and applies its scale
+// now and at every change. Called by setUpWindow.
+void zoomWindow(QWidget *window, int widthTwips, int heightTwips, bool fixedSize);
+
+// Calls apply now when the window is zoomed and after every later change of its
+// scale, in the order the calls were made, for as long as control lives. The
+// kernel keeps every control it builds this way; a window adds what it moves by
+// hand.
+void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply);
+
+// The actions that every window carries with their keys (拡大 Ctrl++ and Ctrl+=,
+// 縮小 Ctrl+−, 標準の大きさ Ctrl+0, 全画面表示 F11); the launcher also lists them in
+// its 表示 menu.
+enum class ZoomCommand { In, Out, Normal, FullScreen };
+QAction *zoomAction(QWidget *window, ZoomCommand command);
+
+} // namespace kernel

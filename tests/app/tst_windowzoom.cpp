@@ -1,0 +1,207 @@
+#include "app/mainform.h"
+#include "app/program.h"
+
+#include "kernel/layout.h"
+#include "kernel/zoom.h"
+
+#include "support/recorders.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+// The widget that holds a window's controls: the launcher's client area, or the
+// window itself.
+QWidget *controlsOf(QWidget *window)
+{
+    auto *main = qobject_cast<MainForm *>(window);
+    return main ? main->centralWidget() : window;
+}
+
+struct Look {
+    QRect geometry;
+    double points;
+};
+
+QMap<QString, Look> looks(QWidget *window)
+{
+    QMap<QString, Look> found;
+    for (QWidget *control : controlsOf(window)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->objectName().isEmpty() && control->objectName() != u"surface"_s)
+            found.insert(control->objectName(), {control->geometry(), control->font().pointSizeF()});
+    }
+    return found;
+}
+
+bool near(int zoomed, int twice)
+{
+    return qAbs(zoomed - twice) <= 1;
+}
+
+} // namespace
+
+class TestWindowZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
+        program = std::make_unique<Program>();
+        program->showLauncher();
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        kernel::Zoom::instance().setAvailableArea({});
+        kernel::Zoom::instance().setPercent(100);
+    }
+
+    void everyWindowIsDrawnTwiceAsLarge_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("launcher") << u"mainForm"_s << QSize(585, 431);
+        QTest::newRow("ピコル") << u"yakuForm"_s << QSize(677, 515);
+        QTest::newRow("ナムリ") << u"Form1"_s << QSize(595, 481);
+        QTest::newRow("ルベッタ") << u"tasiForm"_s << QSize(889, 579);
+        QTest::newRow("モルジェ") << u"hikiForm"_s << QSize(889, 579);
+        QTest::newRow("ケスタ") << u"yakumonForm"_s << QSize(712, 640);
+        QTest::newRow("ヴォリン") << u"tuuwanForm"_s << QSize();
+        QTest::newRow("使い方") << u"Formtuuwantuka"_s << QSize(557, 346);
+        QTest::newRow("バージョン") << u"Formversion"_s << QSize(396, 211);
+    }
+
+    void everyWindowIsDrawnTwiceAsLarge()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, client);
+        openEveryWindow();
+        QWidget *shown = topLevel(window);
+        QVERIFY(shown);
+        QWidget *controls = controlsOf(shown);
+        if (client.isValid())
+            QCOMPARE(controls->size(), client);
+        const QSize before = controls->size();
+        const QMap<QString, Look> normal = looks(shown);
+        QVERIFY(!normal.isEmpty());
+
+        kernel::Zoom::instance().setPercent(200);
+        QVERIFY(near(controls->width(), 2 * before.width()) && near(controls->height(), 2 * before.height()));
+        const QMap<QString, Look> zoomed = looks(shown);
+        for (auto control = normal.begin(); control != normal.end(); ++control) {
+            const QRect was = control->geometry;
+            const QRect now = zoomed[control.key()].geometry;
+            const bool sizedByText = qobject_cast<kernel::Label *>(controls->findChild<QWidget *>(control.key()));
+            const QString what = control.key() + u" %1 → %2"_s.arg(QVariant(was).toString(), QVariant(now).toString());
+            QVERIFY2(near(now.y(), 2 * was.y()), qPrintable(what));
+            if (!sizedByText) {
+                QVERIFY2(near(now.x(), 2 * was.x()), qPrintable(what));
+                QVERIFY2(near(now.width(), 2 * was.width()) && near(now.height(), 2 * was.height()),
+                         qPrintable(what));
+            }
+            if (controls->findChild<QLabel *>(control.key()) || controls->findChild<QLineEdit *>(control.key())
+                || controls->findChild<QAbstractButton *>(control.key()))
+                QVERIFY2(zoomed[control.key()].points == 2 * control->points, qPrintable(what));
+        }
+
+        kernel::Zoom::instance().setPercent(100);
+        QCOMPARE(controls->size(), before);
+        const QMap<QString, Look> back = looks(shown);
+        // Where an empty label (no width, nothing shown) lies does not matter.
+        for (auto control = normal.begin(); control != normal.end(); ++control) {
+            if (!control->geometry.isEmpty())
+                QCOMPARE(back[control.key()].geometry, control->geometry);
+        }
+    }
+
+    void theViewMenuZoomsEveryOpenWindow()
+    {
+        openEveryWindow();
+        QWidget *launcher = topLevel(u"mainForm"_s);
+        QWidget *tool = topLevel(u"tasiForm"_s);
+        const QSize launcherBefore = launcher->size();
+        const QSize toolBefore = tool->size();
+        QMenu *view = launcher->findChild<QMenu *>(u"hyouji"_s);
+        QVERIFY(view);
+        view->actions()[0]->trigger(); // 拡大
+        view->actions()[0]->trigger();
+        QCOMPARE(kernel::Zoom::instance().percent(), 150);
+        QCOMPARE(tool->size(), toolBefore * 1.5);
+        QVERIFY(launcher->height() > launcherBefore.height() * 1.4);
+        view->actions()[2]->trigger(); // 標準の大きさ
+        QCOMPARE(tool->size(), toolBefore);
+        QCOMPARE(launcher->size(), launcherBefore);
+    }
+
+    void aToolWindowTakesTheKeys()
+    {
+        program->showYakumonForm();
+        QWidget *quiz = topLevel(u"yakumonForm"_s);
+        QApplication::setActiveWindow(quiz);
+        QVERIFY(QTest::qWaitForWindowActive(quiz));
+        QTest::keyClick(quiz, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(quiz, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(kernel::Zoom::instance().percent(), 150);
+        QCOMPARE(quiz->size(), QSize(1068, 960));
+        QCOMPARE(topLevel(u"mainForm"_s)->findChild<QWidget *>(u"Command7"_s)->geometry(), QRect(684, 588, 182, 50));
+    }
+
+    // The countdown grows to the left from the button column's right edge, at any zoom.
+    void theCountdownKeepsItsRightEdge()
+    {
+        program->showYakumonForm();
+        QWidget *quiz = topLevel(u"yakumonForm"_s);
+        auto *countdown = kernel::control<kernel::Label>(quiz, u"Label4"_s);
+        auto *buttons = kernel::control<QWidget>(quiz, u"Command2"_s);
+        const UniformSequence draws{0.5};
+        QTest::mouseClick(kernel::control<QWidget>(quiz, u"Command3"_s), Qt::LeftButton);
+        QTimer *timer = quiz->findChild<QTimer *>(u"Timer1"_s);
+        QVERIFY(QMetaObject::invokeMethod(quiz, "Timer1_Timer"));
+        QCOMPARE(countdown->caption(), u"あと 179秒です"_s);
+        for (int percent : {100, 250, 125}) {
+            kernel::Zoom::instance().setPercent(percent);
+            QVERIFY(countdown->width() > 0);
+            QVERIFY2(qAbs(countdown->geometry().right() + 1 - (buttons->geometry().right() + 1)) <= 1,
+                     qPrintable(QString::number(percent)));
+        }
+        timer->stop();
+    }
+
+private:
+    void openEveryWindow()
+    {
+        program->showYakuForm();
+        program->showForm1();
+        program->showTasiForm();
+        program->showHikiForm();
+        program->showYakumonForm();
+        program->showTuuwanForm();
+        program->showTuuwantuka();
+        program->showVersion();
+    }
+
+    std::unique_ptr<Program> program;
+};
+
+QTEST_MAIN(TestWindowZoom)
+#include "tst_windowzoom.moc"

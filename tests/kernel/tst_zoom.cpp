@@ -1,0 +1,285 @@
+#include "kernel/layout.h"
+#include "kernel/surface.h"
+#include "kernel/zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using kernel::Kind;
+
+namespace {
+
+// A small window laid out from a table as every window of the program is: a
+// client of 600 × 400 pixels at 100 %.
+struct Window {
+    QWidget widget;
+
+    explicit Window(kernel::Frame frame = kernel::Frame::FixedSingle)
+    {
+        static const kernel::Control table[] = {
+            {u"Command1"_s, Kind::Button, 1500, 150, 2400, 600, u"はじめる"_s, 12},
+            {u"Text1(0)"_s, Kind::Entry, 300, 1500, 1095, 1095, {}, 36, kernel::Centred},
+            {u"Label2(0)"_s, Kind::Label, 3000, 1500, 240, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+            {u"Label3"_s, Kind::Label, 300, 4500, 4500, 600, u"ことば"_s},
+            {u"Picture1"_s, Kind::Picture, 6000, 300, 600, 600, u":/polkano.svg"_s, 0,
+             kernel::Sunken | kernel::AutoSize},
+        };
+        static const kernel::Bar bars[] = {{u"Line1(0)"_s, 3000, 3900, 2400}};
+        kernel::build(&widget, table, bars);
+        kernel::setUpWindow(&widget, u"窓"_s, 9000, 6000, frame);
+    }
+
+    template <class Widget>
+    Widget *control(const QString &name) const
+    {
+        return kernel::control<Widget>(&widget, name);
+    }
+
+    void showActive()
+    {
+        widget.show();
+        QApplication::setActiveWindow(&widget);
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+    }
+};
+
+kernel::Zoom &zoom()
+{
+    return kernel::Zoom::instance();
+}
+
+} // namespace
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // No test writes the user's own settings.
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path()); }
+
+    void init() { zoom().setAvailableArea(QSize(4000, 3000)); }
+
+    void cleanup()
+    {
+        zoom().setAvailableArea({});
+        zoom().setPercent(100);
+    }
+
+    void walksTheSteps()
+    {
+        QList<int> seen = {zoom().percent()};
+        for (int i = 0; i < 8; ++i) {
+            zoom().zoomIn();
+            seen << zoom().percent();
+        }
+        QCOMPARE(seen, (QList<int>{100, 125, 150, 175, 200, 250, 300, 300, 300}));
+        zoom().zoomOut();
+        QCOMPARE(zoom().percent(), 250);
+        zoom().setPercent(230); // between steps: the one below
+        QCOMPARE(zoom().percent(), 200);
+        zoom().setPercent(20);
+        QCOMPARE(zoom().percent(), 100);
+        zoom().zoomOut();
+        QCOMPARE(zoom().percent(), 100);
+    }
+
+    void scalesWindowControlsFontsAndBars()
+    {
+        Window window;
+        auto *button = window.control<QPushButton>(u"Command1"_s);
+        auto *entry = window.control<QLineEdit>(u"Text1(0)"_s);
+        auto *number = window.control<kernel::Label>(u"Label2(0)"_s);
+        auto *words = window.control<kernel::Label>(u"Label3"_s);
+        auto *picture = window.control<kernel::Picture>(u"Picture1"_s);
+        auto *bar = window.control<QWidget>(u"Line1(0)"_s);
+        number->setCaption(u"88"_s);
+        const int numberWidth = number->width();
+        const QSize pictureSize = picture->size();
+        QCOMPARE(window.widget.size(), QSize(600, 400));
+        QCOMPARE(bar->geometry(), QRect(200, 159, 60, 3));
+
+        zoom().setPercent(200);
+        QCOMPARE(window.widget.size(), QSize(1200, 800));
+        QCOMPARE(window.widget.minimumSize(), QSize(1200, 800)); // still a fixed size
+        QCOMPARE(button->geometry(), QRect(200, 20, 320, 80));
+        QCOMPARE(button->font().pointSizeF(), 24.0);
+        QCOMPARE(entry->geometry(), QRect(40, 200, 146, 146));
+        QCOMPARE(entry->font().pointSizeF(), 72.0);
+        QCOMPARE(number->font().pointSizeF(), 72.0);
+        QCOMPARE(number->caption(), u"88"_s);
+        QVERIFY2(qAbs(number->width() - 2 * numberWidth) <= 6, "the label grew with its text at the new font");
+        QCOMPARE(words->geometry(), QRect(40, 600, 600, 80));
+        QCOMPARE(words->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
+        QCOMPARE(picture->pos(), QPoint(800, 40));
+        QCOMPARE(picture->size(), pictureSize * 2);
+        QCOMPARE(bar->geometry(), QRect(400, 318, 120, 6));
+
+        zoom().setPercent(100);
+        QCOMPARE(window.widget.size(), QSize(600, 400));
+        QCOMPARE(button->geometry(), QRect(100, 10, 160, 40));
+        QCOMPARE(entry->font().pointSizeF(), 36.0);
+        QCOMPARE(number->width(), numberWidth);
+        QCOMPARE(picture->size(), pictureSize);
+        QCOMPARE(bar->geometry(), QRect(200, 159, 60, 3));
+    }
+
+    void aWindowOpenedLaterTakesTheZoom()
+    {
+        zoom().setPercent(150);
+        Window window(kernel::Frame::Resizable);
+        QCOMPARE(window.widget.size(), QSize(900, 600));
+        QCOMPARE(window.control<QPushButton>(u"Command1"_s)->geometry(), QRect(150, 15, 240, 60));
+    }
+
+    void theLargestStepIsTheOneThatFits()
+    {
+        Window window;
+        zoom().setAvailableArea(QSize(1100, 1000)); // room for 175 % (1050 × 700), not 200 %
+        QCOMPARE(zoom().largestStep(), 175);
+        QAction *zoomIn = kernel::zoomAction(&window.widget, kernel::ZoomCommand::In);
+        zoom().setPercent(300);
+        QCOMPARE(zoom().percent(), 175);
+        QCOMPARE(window.widget.size(), QSize(1050, 700));
+        QVERIFY(!zoomIn->isEnabled());
+        zoom().zoomIn();
+        QCOMPARE(zoom().percent(), 175);
+        zoom().zoomOut();
+        QVERIFY(zoomIn->isEnabled());
+    }
+
+    void aWindowTooLargeForTheZoomStaysOnTheScreen()
+    {
+        zoom().setPercent(200);
+        zoom().setAvailableArea(QSize(1000, 1000));
+        Window window; // 1200 × 800 at 200 % would not fit
+        QCOMPARE(window.widget.size(), QSize(900, 600));
+        QCOMPARE(zoom().largestStep(), 150);
+    }
+
+    void keysZoomEveryWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << 100 << 125;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << 150 << 175;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << 250 << 200;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << 300 << 100;
+    }
+
+    void keysZoomEveryWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Window focused;
+        Window other(kernel::Frame::Resizable);
+        other.widget.show();
+        focused.showActive();
+        zoom().setPercent(from);
+        // The entry box has the focus, as it has when a window opens.
+        focused.control<QLineEdit>(u"Text1(0)"_s)->setFocus();
+        QTest::keyClick(&focused.widget, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(zoom().percent(), to);
+        QCOMPARE(focused.widget.size(), QSize(6 * to, 4 * to));
+        QCOMPARE(other.widget.size(), QSize(6 * to, 4 * to));
+        QVERIFY(focused.control<QLineEdit>(u"Text1(0)"_s)->text().isEmpty());
+    }
+
+    void fullScreenCentresTheLargestFittingZoom_data()
+    {
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("F11") << int(Qt::Key_F11);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void fullScreenCentresTheLargestFittingZoom()
+    {
+        QFETCH(int, leaveKey);
+        zoom().setAvailableArea(QSize(1300, 900)); // 200 % (1200 × 800) is the largest that fits
+        Window window;
+        window.showActive();
+        auto *button = window.control<QPushButton>(u"Command1"_s);
+        QTest::keyClick(&window.widget, Qt::Key_Escape); // not full screen: Esc does nothing
+        QVERIFY(!window.widget.isFullScreen());
+
+        QTest::keyClick(&window.widget, Qt::Key_F11);
+        QVERIFY(window.widget.isFullScreen());
+        QCOMPARE(zoom().percent(), 100); // the other windows keep the program's zoom
+        QCOMPARE(kernel::scaleOf(&window.widget).factor, 2.0);
+        QCOMPARE(kernel::scaleOf(&window.widget).origin, QPoint(50, 50));
+        QCOMPARE(button->geometry(), QRect(250, 70, 320, 80));
+        QVERIFY(kernel::zoomAction(&window.widget, kernel::ZoomCommand::FullScreen)->isChecked());
+
+        QTest::keyClick(&window.widget, Qt::Key(leaveKey));
+        QVERIFY(!window.widget.isFullScreen());
+        QCOMPARE(window.widget.size(), QSize(600, 400));
+        QCOMPARE(window.widget.maximumSize(), QSize(600, 400));
+        QCOMPARE(button->geometry(), QRect(100, 10, 160, 40));
+    }
+
+    void drawingsReplayAtTheZoom()
+    {
+        Window window;
+        QPalette palette = window.widget.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.widget.setPalette(palette);
+        auto *surface = new kernel::DrawingSurface(&window.widget);
+        surface->tail({.bunbo = 4, .bunsi = 1, .ookisa = 1500, .kitenx = 1500, .kiteny = 3000});
+        zoom().setPercent(200);
+        const QImage image = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(1200, 800));
+        // The square from 200 to 400 pixels, its lines 2 pixels thick, 50 pixels apart.
+        QCOMPARE(image.pixel(300, 399), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(300, 400), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(300, 401), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(300, 449), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(300, 451), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(300, 550), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(300, 551), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(199, 420), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(197, 420), qRgb(255, 255, 255));
+    }
+
+    void rememberedForTheNextStart_data()
+    {
+        QTest::addColumn<QVariant>("saved");
+        QTest::addColumn<int>("restored");
+        QTest::newRow("missing") << QVariant() << 100;
+        QTest::newRow("175") << QVariant(175) << 175;
+        QTest::newRow("300 as text") << QVariant(u"300"_s) << 300;
+        QTest::newRow("not a number") << QVariant(u"大きく"_s) << 100;
+        QTest::newRow("not a step") << QVariant(130) << 100;
+        QTest::newRow("negative") << QVariant(-200) << 100;
+    }
+
+    void rememberedForTheNextStart()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(int, restored);
+        {
+            QSettings settings(u"polkano"_s, u"polkano"_s);
+            settings.setValue(u"zoom"_s, saved);
+            if (!saved.isValid())
+                settings.remove(u"zoom"_s);
+        }
+        zoom().restore();
+        QCOMPARE(zoom().percent(), restored);
+        zoom().setPercent(250);
+        QCOMPARE(QSettings(u"polkano"_s, u"polkano"_s).value(u"zoom"_s).toInt(), 250);
+    }
+
+private:
+    QTemporaryDir settingsFolder;
+};
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
