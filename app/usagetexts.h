@@ -11,6 +11,8 @@
 
 #pragma once
 
+#include "app/version.h"
+
 #include <QString>
 
 namespace usage {
@@ -149,7 +151,7 @@ inline const QString tuuwantuka =
 inline const QString version =
     u"「ポルカノ」\n"
     u"\n"
-    u"Polkano Ver1.1\n"
+    u"Polkano Ver" POLKANO_VERSION "\n"
     u"\n"
     u"Copyright (C) 2026 ポルカノ開発チーム\n"
     u"\n"

@@ -42,4 +42,16 @@ inline const QString commonGameOver = u"終わりです"_s;
 // Both quizzes, before a problem is posed.
 inline const QString pressStart = u"「はじめる」をクリックしてください"_s;
 
+// The command line: polkano --help, and an argument the program does not take.
+inline const QString commandLineHelp =
+    u"使い方: polkano [オプション]\n"
+    u"ポルカノ — ５年生の分数（約分・通分・たし算・ひき算）をタイル図で学ぶソフト。\n"
+    u"オプションをつけずに起動すると、最初の画面が開きます。\n"
+    u"\n"
+    u"オプション:\n"
+    u"  -h, --help     この説明を表示して終わります\n"
+    u"  -v, --version  バージョンを表示して終わります\n"_s;
+inline const QString unknownArgument = u"polkano: 「%1」は使えません。"
+                                       u"使えるオプションは polkano --help で表示されます。\n"_s;
+
 } // namespace messages

@@ -1,4 +1,5 @@
 #include "app/usageform.h"
+#include "app/version.h"
 #include "app/versionform.h"
 
 #include "kernel/layout.h"
@@ -283,7 +284,7 @@ private slots:
 
         const QStringList lines = text->caption().split(u'\n');
         QCOMPARE(lines.size(), 10);
-        QCOMPARE(lines.mid(0, 4), (QStringList{u"「ポルカノ」"_s, {}, u"Polkano Ver1.1"_s, {}}));
+        QCOMPARE(lines.mid(0, 4), (QStringList{u"「ポルカノ」"_s, {}, u"Polkano Ver" POLKANO_VERSION ""_s, {}}));
         QVERIFY(lines[4].startsWith(u"Copyright (C) "_s));
         QCOMPARE(lines[5], QString());
         QVERIFY(lines[6].endsWith(u"polkano@example.org"_s));

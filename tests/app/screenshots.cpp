@@ -1,0 +1,138 @@
+// Renders the screenshots that the metainfo shows: the launcher and each tool
+// window in one worked state, at 100 %, drawn offscreen. The quizzes are caught
+// while their "right answer" message is up, which is when the dog shows.
+// Usage: QT_QPA_PLATFORM=offscreen screenshots OUTPUT_FOLDER
+// (scripts/make-screenshots writes them into resources/screenshots).
+
+#include "app/program.h"
+#include "quiz/bark.h"
+#include "support/recorders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString outputFolder;
+
+QWidget *window(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    qFatal("no window %s", qPrintable(name));
+}
+
+template <class Widget>
+Widget *control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<Widget *>(name);
+    if (!found)
+        qFatal("no control %s on %s", qPrintable(name), qPrintable(window->objectName()));
+    return found;
+}
+
+// Types into the named boxes of the window, in order.
+void type(const QWidget *window, const QList<std::pair<int, QString>> &entries)
+{
+    for (const auto &[index, text] : entries)
+        control<QLineEdit>(window, u"Text1(%1)"_s.arg(index))->setText(text);
+}
+
+void click(const QWidget *window, const QString &button)
+{
+    control<QPushButton>(window, button)->click();
+}
+
+// Keeps the window as the pupil sees it, in a palette of at most 256 colours so
+// that the picture stays small.
+void save(QWidget *window, const QString &name)
+{
+    QApplication::processEvents();
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QString file = QDir(outputFolder).filePath(name + u".png"_s);
+    if (!image.save(file, "PNG", 0))
+        qFatal("cannot write %s", qPrintable(file));
+    QTextStream(stdout) << file << '\n';
+}
+
+double drawFor(qint64 value, qint64 count, qint64 base)
+{
+    return UniformSequence::drawFor(value, count, base);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (QApplication::arguments().size() != 2) {
+        QTextStream(stderr) << "usage: screenshots OUTPUT_FOLDER\n";
+        return EXIT_FAILURE;
+    }
+    outputFolder = QApplication::arguments().at(1);
+    QDir().mkpath(outputFolder);
+    // The usual user-interface font; the windows are laid out for it.
+    QApplication::setFont(QFont(u"Sans Serif"_s, 9));
+    quiz::setBarkPlayer([] {});
+
+    Program program;
+    program.showLauncher();
+    save(window(u"mainForm"_s), u"launcher"_s);
+
+    program.showYakuForm();
+    QWidget *yakuForm = window(u"yakuForm"_s);
+    type(yakuForm, {{1, u"6"_s}, {2, u"8"_s}});
+    click(yakuForm, u"Command1"_s);
+    save(yakuForm, u"reduction"_s);
+
+    program.showForm1();
+    QWidget *form1 = window(u"Form1"_s);
+    type(form1, {{0, u"1"_s}, {1, u"6"_s}, {2, u"3"_s}, {3, u"4"_s}});
+    click(form1, u"Command3"_s);
+    save(form1, u"common-denominator"_s);
+
+    program.showTasiForm();
+    QWidget *tasiForm = window(u"tasiForm"_s);
+    type(tasiForm, {{4, u"1"_s}, {0, u"2"_s}, {1, u"3"_s}, {5, u"2"_s}, {2, u"3"_s}, {3, u"4"_s}});
+    click(tasiForm, u"Command4"_s);
+    save(tasiForm, u"addition"_s);
+
+    program.showHikiForm();
+    QWidget *hikiForm = window(u"hikiForm"_s);
+    type(hikiForm, {{4, u"3"_s}, {0, u"1"_s}, {1, u"4"_s}, {5, u"1"_s}, {2, u"2"_s}, {3, u"3"_s}});
+    click(hikiForm, u"Command4"_s);
+    save(hikiForm, u"subtraction"_s);
+
+    MessageRecorder messages;
+    {
+        // 6/12, answered 1/2.
+        UniformSequence sixTwelfths{drawFor(4, 8, 2), drawFor(2, 3, 1), drawFor(3, 8, 2)};
+        program.showYakumonForm();
+        QWidget *yakumonForm = window(u"yakumonForm"_s);
+        click(yakumonForm, u"Command1(0)"_s);
+        type(yakumonForm, {{1, u"1"_s}, {0, u"2"_s}});
+        messages.whileOpen = [&](const QString &) { save(yakumonForm, u"reduction-quiz"_s); };
+        click(yakumonForm, u"Command5"_s);
+    }
+    {
+        // 1/4 and 1/6, answered 3/12 and 2/12.
+        UniformSequence quarterAndSixth{drawFor(4, 9, 2), drawFor(6, 9, 2), drawFor(1, 3, 1), drawFor(1, 5, 1)};
+        program.showTuuwanForm();
+        QWidget *tuuwanForm = window(u"tuuwanForm"_s);
+        click(tuuwanForm, u"Command1"_s);
+        type(tuuwanForm, {{0, u"3"_s}, {1, u"12"_s}, {2, u"2"_s}});
+        messages.whileOpen = [&](const QString &) { save(tuuwanForm, u"common-denominator-quiz"_s); };
+        click(tuuwanForm, u"Command2"_s);
+    }
+    if (messages.texts.size() != 2)
+        qFatal("the quizzes did not take the right answers: %s", qPrintable(messages.texts.join(u" / "_s)));
+    return EXIT_SUCCESS;
+}
