@@ -236,6 +236,10 @@ void WindowZoom::toggleFullScreen()
     if (fullScreen_) {
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager to honour the request the window would keep its size.
+        const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            window_->setGeometry(QRect(screen->geometry().topLeft(), Zoom::instance().screenArea(window_)));
         window_->showFullScreen();
     } else {
         window_->showNormal();
