@@ -421,10 +421,11 @@ void zoomEveryWindow(benchmark::State &state)
     QApplication::processEvents();
     const int steps[] = {200, 250, 300, 250};
     std::size_t next = 0;
-    std::vector<double> times;
+    std::vector<double> times, layouts;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         zoom.setPercent(steps[next++ % std::size(steps)]);
+        layouts.push_back(secondsSince(start));
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible())
                 window->repaint();
@@ -433,6 +434,7 @@ void zoomEveryWindow(benchmark::State &state)
         times.push_back(seconds);
     }
     reportSpread(state, times, "change");
+    reportSpread(state, layouts, "layout");
     zoom.setPercent(100);
     zoom.setAvailableArea({});
 }
