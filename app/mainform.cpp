@@ -43,6 +43,7 @@ MainForm::MainForm(Program &program)
     client->setObjectName(u"client"_s);
     setCentralWidget(client);
     buildMenus();
+    buildViewMenu();
 
     // The background picture lies at the top-left corner beneath every control.
     auto *background = new kernel::Picture(client, u":/launcher-background.svg"_s, false);
@@ -104,8 +105,6 @@ void MainForm::buildMenus()
     QAction *version = menuBar()->addAction(u"バージョン"_s);
     version->setObjectName(u"バージョン"_s);
     connect(version, &QAction::triggered, this, &MainForm::version_Click);
-
-    buildViewMenu();
 
     // F10 opens the first menu, as on Windows and GNOME; Alt alone reaches the menu
     // bar through Qt itself.

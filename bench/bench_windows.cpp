@@ -12,6 +12,7 @@
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 #include "quiz/bark.h"
 #include "quiz/tuuwanform.h"
 #include "quiz/yakumonform.h"
@@ -359,6 +360,85 @@ BENCHMARK_CAPTURE(form1Repaint, asItIs, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(form1Repaint, afterResize, true)
     ->ArgName("presses")->Arg(0)->Arg(1)->Arg(100)->Arg(1000)->MinTime(0.2)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same ナムリ after range(0) presses, painted at 300 %: as it is (range 1 = 0)
+// and right after the zoom came to 300 % (range 1 = 1), when the surface replays
+// every primitive afresh at the new scale.
+void form1RepaintAt300(benchmark::State &state)
+{
+    kernel::Zoom &zoom = kernel::Zoom::instance();
+    zoom.setAvailableArea(QSize(4000, 3000));
+    Form1::Variables variables;
+    Form1 window(variables);
+    typeLargestProblem(&window);
+    for (qint64 i = 0; i < state.range(0); ++i)
+        press(&window, u"Command3"_s);
+    zoom.setPercent(300);
+    showAndSettle(window);
+    const bool afterZoom = state.range(1) != 0;
+    for (auto _ : state) {
+        if (afterZoom) {
+            zoom.setPercent(250);
+            zoom.setPercent(300);
+        }
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(window.grab());
+        state.SetIterationTime(secondsSince(start));
+    }
+    state.counters["width_px"] = window.width();
+    zoom.setPercent(100);
+    zoom.setAvailableArea({});
+}
+BENCHMARK(form1RepaintAt300)->ArgNames({"presses", "afterZoom"})->Args({1000, 0})->Args({1000, 1})->MinTime(0.2)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The zoom changed by one step with the launcher and ナムリ open (range 0 = 0) or
+// every window of the program (range 0 = 1), ナムリ with its 1000 presses drawn:
+// every window laid out again and painted at its new size, as the screen shows it.
+void zoomEveryWindow(benchmark::State &state)
+{
+    kernel::Zoom &zoom = kernel::Zoom::instance();
+    zoom.setAvailableArea(QSize(4000, 3000));
+    Program program;
+    program.showLauncher();
+    program.showForm1();
+    if (state.range(0) != 0) {
+        program.showYakuForm();
+        program.showTasiForm();
+        program.showHikiForm();
+        program.showYakumonForm();
+        program.showTuuwanForm();
+        program.showYakutuka();
+        program.showVersion();
+    }
+    QWidget *form1 = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        form1 = window->objectName() == u"Form1"_s ? window : form1;
+    typeLargestProblem(form1);
+    for (int i = 0; i < 1000; ++i)
+        press(form1, u"Command3"_s);
+    QApplication::processEvents();
+    const int steps[] = {200, 250, 300, 250};
+    std::size_t next = 0;
+    std::vector<double> times, layouts;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        zoom.setPercent(steps[next++ % std::size(steps)]);
+        layouts.push_back(secondsSince(start));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->repaint();
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    reportSpread(state, times, "change");
+    reportSpread(state, layouts, "layout");
+    zoom.setPercent(100);
+    zoom.setAvailableArea({});
+}
+BENCHMARK(zoomEveryWindow)->ArgName("everyWindow")->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The child processes below are this program run with "--child <what>"; each

@@ -85,8 +85,9 @@ void followZoom(QWidget *widget, const Control &row)
 {
     const QFont font = widget->font();
     const bool autoSize = row.style & AutoSize;
-    onZoom(widget, [widget, font, autoSize, row = QRect(row.left, row.top, row.width, row.height)](const Scale &scale) {
-        const QRect box = scale.rect(row.left(), row.top(), row.width(), row.height());
+    const QRect twips(row.left, row.top, row.width, row.height);
+    onZoom(widget, [widget, font, autoSize, twips](const Scale &scale) {
+        const QRect box = scale.rect(twips.left(), twips.top(), twips.width(), twips.height());
         const QFont zoomed = scaledFont(font, scale.factor);
         if (auto *label = qobject_cast<Label *>(widget)) {
             label->setFullFont(zoomed);

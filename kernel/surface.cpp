@@ -167,6 +167,18 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
         described_.push_back({drawn_.size(), primitives.size(), description});
         updateDescription();
     }
+    const auto same = std::find_if(shown_.begin(), shown_.end(), [&](const Range &picture) {
+        const auto first = drawn_.begin() + static_cast<std::ptrdiff_t>(picture.first);
+        return std::equal(first, first + static_cast<std::ptrdiff_t>(picture.count), primitives.begin(),
+                          primitives.end());
+    });
+    if (same != shown_.end()) {
+        // The cache keeps its pixels: the new drawing goes on top of them.
+        if (static_cast<std::size_t>(same - shown_.begin()) < cachedPictures_)
+            --cachedPictures_;
+        shown_.erase(same);
+    }
+    shown_.push_back({drawn_.size(), primitives.size()});
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
     update();
 }
@@ -194,7 +206,8 @@ void DrawingSurface::erase()
 {
     drawn_.clear();
     described_.clear();
-    cachedCount_ = 0;
+    shown_.clear();
+    cachedPictures_ = 0;
     cache_ = QImage();
     updateDescription();
     update();
@@ -216,7 +229,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     if (drawn_.empty()) {
         // Nothing to keep: an empty surface holds no picture in memory.
         cache_ = QImage();
-        cachedCount_ = 0;
+        cachedPictures_ = 0;
         painter.fillRect(event->rect(), background);
         return;
     }
@@ -230,15 +243,14 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         cache_.setDevicePixelRatio(ratio);
         cache_.fill(background);
         cachedScale_ = scale;
-        cachedCount_ = 0;
+        cachedPictures_ = 0;
     } else if (cache_.width() < needed.width() || cache_.height() < needed.height()) {
         growCache(needed, background);
     }
-    if (cachedCount_ < drawn_.size()) {
+    if (cachedPictures_ < shown_.size()) {
         QPainter onCache(&cache_);
-        paintPrimitives(onCache, drawn_.data() + cachedCount_, drawn_.data() + drawn_.size(),
-                        QRectF(QPointF(0, 0), cache_.deviceIndependentSize()), cachedScale_);
-        cachedCount_ = drawn_.size();
+        paintRanges(onCache, cachedPictures_, shown_.size(), QRectF(QPointF(0, 0), cache_.deviceIndependentSize()));
+        cachedPictures_ = shown_.size();
     }
     painter.drawImage(event->rect(), cache_, QRectF(QPointF(event->rect().topLeft()) * ratio,
                                                      QSizeF(event->rect().size()) * ratio));
@@ -261,10 +273,18 @@ void DrawingSurface::growCache(const QSize &needed, const QColor &background)
         if (edge.isEmpty())
             continue;
         onLarger.setClipRect(edge);
-        paintPrimitives(onLarger, drawn_.data(), drawn_.data() + cachedCount_, edge, cachedScale_);
+        paintRanges(onLarger, 0, cachedPictures_, edge);
     }
     onLarger.end();
     cache_ = larger;
+}
+
+void DrawingSurface::paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const
+{
+    for (std::size_t i = first; i < last; ++i) {
+        const tiles::Primitive *start = drawn_.data() + shown_[i].first;
+        paintPrimitives(painter, start, start + shown_[i].count, visible, cachedScale_);
+    }
 }
 
 } // namespace kernel

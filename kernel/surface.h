@@ -42,17 +42,27 @@ private:
         std::size_t first, count;
         QString description;
     };
+    // The primitives drawn_[first, first + count).
+    struct Range {
+        std::size_t first, count;
+    };
     bool isDescribed(const tiles::Primitives &primitives, const QString &description) const;
     void updateDescription();
     void growCache(const QSize &needed, const QColor &background);
+    void paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const;
 
     tiles::Primitives drawn_;
     std::vector<Described> described_;
+    // What painting replays: every distinct picture once, at its latest drawing. A
+    // picture drawn again covers everything its earlier drawing showed, so leaving
+    // that out changes no pixel, and a drawing of a thousand equal presses replays
+    // as fast as one press.
+    std::vector<Range> shown_;
     // What is already painted, at device resolution; new pictures are painted onto
     // it as they come, so a repaint costs one copy however much was drawn.
     QImage cache_;
     Scale cachedScale_;
-    std::size_t cachedCount_ = 0;
+    std::size_t cachedPictures_ = 0; // shown_[0, cachedPictures_) is on the cache
 };
 
 // The words for a tile diagram of bunbo strips, bunsi of them blue.

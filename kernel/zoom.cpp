@@ -70,6 +70,7 @@ private:
     Scale computeScale() const;
     QSize clientAt(double factor) const;
     QSize frameAndMenu() const;
+    void keepOnScreen();
     QAction *addAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys);
 
     QWidget *window_;
@@ -219,6 +220,7 @@ void WindowZoom::apply()
             window_->setFixedSize(size);
         else
             window_->resize(size);
+        keepOnScreen();
     }
     if (!isIdentity(scale_) || !isIdentity(before)) {
         for (const Follower &follower : followers_) {
@@ -230,12 +232,30 @@ void WindowZoom::apply()
     refreshActions();
 }
 
+// A window grown near the edge of its screen moves back onto it, whole.
+void WindowZoom::keepOnScreen()
+{
+    const QScreen *screen = window_->screen();
+    if (!window_->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        window_->move(inside);
+}
+
 void WindowZoom::toggleFullScreen()
 {
     fullScreen_ = !fullScreen_;
     if (fullScreen_) {
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager to honour the request the window would keep its size.
+        const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            window_->setGeometry(QRect(screen->geometry().topLeft(), Zoom::instance().screenArea(window_)));
         window_->showFullScreen();
     } else {
         window_->showNormal();

@@ -178,6 +178,42 @@ private slots:
         QCOMPARE(across[3].length, pen);
     }
 
+    // A picture drawn again is painted once, at its latest place in the order; the
+    // surface must still look exactly like every drawing painted in turn, whether
+    // it paints afresh or onto what it painted before.
+    void aPictureDrawnAgainLooksAsEveryDrawingInTurn()
+    {
+        const tiles::Primitives tile = tiles::tail({.bunbo = 5, .bunsi = 2, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
+        const tiles::Primitives stack = tiles::tail2({.maisuu = 3, .tkitenx = 600});
+        const tiles::Primitives covering = tiles::tail({.bunbo = 3, .bunsi = 3, .ookisa = 1500, .kitenx = 900, .kiteny = 900});
+        Window window;
+        window.widget.show();
+        window.surface->draw(tile, u"a"_s);
+        window.surface->draw(covering, u"b"_s);
+        window.picture(); // painted so far onto the cache
+        window.surface->draw(tile, u"a"_s);
+        window.surface->draw(stack, u"c"_s);
+        window.surface->draw(covering, u"b"_s);
+        window.surface->draw(tile, u"a"_s);
+        const QImage incremental = window.picture();
+
+        QImage expected(window.widget.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        const tiles::Primitives &all = window.surface->primitives();
+        QCOMPARE(all.size(), 3 * tile.size() + 2 * covering.size() + stack.size());
+        kernel::paintPrimitives(painter, all.data(), all.data() + all.size(), QRectF(expected.rect()));
+        painter.end();
+        QCOMPARE(incremental, expected);
+
+        window.widget.resize(299, 300); // a new scale or size: everything painted afresh
+        window.widget.resize(300, 300);
+        window.surface->erase();
+        for (const auto *picture : {&tile, &covering, &tile, &stack, &covering, &tile})
+            window.surface->draw(*picture, u"x"_s);
+        QCOMPARE(window.picture(), expected);
+    }
+
     void describesWhatItShows()
     {
         Window window;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -162,6 +163,17 @@ private slots:
         Window window; // 1200 × 800 at 200 % would not fit
         QCOMPARE(window.widget.size(), QSize(900, 600));
         QCOMPARE(zoom().largestStep(), 150);
+    }
+
+    void aGrownWindowStaysOnItsScreen()
+    {
+        Window window;
+        window.widget.show();
+        const QRect screen = window.widget.screen()->availableGeometry();
+        window.widget.move(screen.right() - 620, screen.bottom() - 420);
+        zoom().setPercent(125); // 750 × 500
+        QVERIFY2(screen.contains(window.widget.frameGeometry()),
+                 qPrintable(QVariant(window.widget.frameGeometry()).toString()));
     }
 
     void keysZoomEveryWindow_data()
