@@ -4,6 +4,8 @@
 
 #include "kernel/layout.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -101,11 +103,20 @@ void MainForm::buildMenus()
     version->setObjectName(u"バージョン"_s);
     connect(version, &QAction::triggered, this, &MainForm::version_Click);
 
-    // F10 opens the first menu, as on Windows and GNOME; Alt alone reaches the menu
-    // bar through Qt itself.
+    // F10 does what a tap of Alt does, as on Windows and GNOME: the menu bar takes the
+    // keyboard, its first item highlighted, until Esc gives the focus back.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this,
-            [this, menufile] { menuBar()->setActiveAction(menufile->menuAction()); });
+    connect(menuKey, &QShortcut::activated, this, &MainForm::tapAlt);
+}
+
+// Qt's menu bar enters its keyboard mode on the Alt key pressed and released alone,
+// sent where the keyboard sends it: to the control that has the focus.
+void MainForm::tapAlt()
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &press);
+    QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &release);
 }
 
 void MainForm::Command1_Click() { program_.showHikiForm(); }

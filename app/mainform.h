@@ -39,6 +39,7 @@ private:
     void version_Click();
 
     void buildMenus();
+    void tapAlt();
 
     Program &program_;
 };

@@ -339,7 +339,7 @@ private slots:
         }
     }
 
-    // F10 opens the first menu; Alt reaches the menu bar, whose arrows lead to
+    // F10 and Alt give the keyboard to the menu bar, whose arrows lead to
     // バージョン, the one item no button repeats.
     void launcherMenusOpenFromTheKeyboard()
     {
@@ -348,18 +348,18 @@ private slots:
         auto *menufile = launcher.findChild<QMenu *>(u"menufile"_s);
 
         QTest::keyClick(&launcher, Qt::Key_F10);
-        QTRY_VERIFY(menufile->isVisible());
-        QTest::keyClick(menufile, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), launcher.menuBar());
+        QCOMPARE(launcher.menuBar()->activeAction(), menufile->menuAction());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!menufile->isVisible());
+        QVERIFY(!launcher.menuBar()->activeAction());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QCOMPARE(launcher.menuBar()->activeAction(), menufile->menuAction());
-        QTest::keyClick(launcher.menuBar(), Qt::Key_Right);
-        QTest::keyClick(launcher.menuBar(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QVERIFY(launcher.menuBar()->activeAction());
         QCOMPARE(launcher.menuBar()->activeAction()->text(), u"バージョン"_s);
-        QTest::keyClick(launcher.menuBar(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(versionWindowIsOpen());
     }
 
