@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -23,5 +24,9 @@ namespace kernel {
 
 // Shows the message and hands the box back to the pupil, its text selected.
 void refuse(QLineEdit *box, const QString &message);
+
+// After a refusal for empty boxes: the first of them that is empty, in the window's
+// order, gets the focus, so that the next digit typed lands there.
+void focusFirstEmpty(std::initializer_list<QLineEdit *> boxes);
 
 } // namespace kernel

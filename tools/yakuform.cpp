@@ -89,6 +89,7 @@ void YakuForm::Command1_Click()
 {
     if (numbers::isEmpty(Text1[1]->text()) || numbers::isEmpty(Text1[2]->text())) {
         kernel::message(messages::enterNumeratorAndDenominator);
+        kernel::focusFirstEmpty({Text1[1], Text1[2]});
         return;
     }
     const std::optional<qint64> bunsi = kernel::readEntry(Text1[1]);
