@@ -99,6 +99,7 @@ YakumonForm::YakumonForm(Variables &variables)
     connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
     connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
+    kernel::setReturnButton(Text1[1], button(u"Command5"_s));
     Text1[0]->setFocus();
 }
 
@@ -141,6 +142,7 @@ void YakumonForm::Command4_Click()
 {
     Text1[0]->clear();
     Text1[1]->clear();
+    Text1[0]->setFocus();
 }
 
 // 答えを確かめる: the answer's diagram beside the problem's, then right or wrong.
@@ -152,6 +154,7 @@ void YakumonForm::Command5_Click()
     }
     if (numbers::isEmpty(Text1[0]->text()) || numbers::isEmpty(Text1[1]->text())) {
         kernel::message(messages::enterAnswer);
+        kernel::focusFirstEmpty({Text1[0], Text1[1]});
         return;
     }
     const std::optional<qint64> denominator = kernel::readLabel(Label1[0]);
@@ -191,6 +194,7 @@ void YakumonForm::Command5_Click()
         Text1[0]->clear();
         Text1[1]->clear();
         kernel::message(messages::answerAgain);
+        Text1[0]->setFocus();
     }
 }
 
@@ -236,6 +240,7 @@ void YakumonForm::poseProblem()
     variables_.kitenx = 300;
     variables_.kiteny = 5000;
     surface_->tail(variables_);
+    Text1[0]->setFocus();
 }
 
 void YakumonForm::showCountdown(const QString &text)
