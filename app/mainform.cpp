@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
@@ -32,6 +34,25 @@ const kernel::Control launcherLayout[] = {
     {u"Label2"_s, Kind::Label, 840, 3720, 5415, 615, quizInvitation, 9.75},
     {u"Image1"_s, Kind::Picture, 5760, 2280, 2745, 4185, u":/launcher-collage.svg"_s, 0, kernel::Plain,
      u"分数の絵 5分の2、6分の5、3分の1"_s},
+};
+
+// The style marks a menu bar item only while its menu is open; the item that the
+// keyboard has reached is marked the same way, so that the pupil sees it.
+class MenuBarStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem marked = *item;
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
 };
 
 } // namespace
@@ -105,6 +126,9 @@ void MainForm::buildMenus()
 
     // F10 does what a tap of Alt does, as on Windows and GNOME: the menu bar takes the
     // keyboard, its first item highlighted, until Esc gives the focus back.
+    auto *barStyle = new MenuBarStyle;
+    barStyle->setParent(menuBar());
+    menuBar()->setStyle(barStyle);
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &MainForm::tapAlt);
 }

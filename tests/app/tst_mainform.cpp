@@ -241,6 +241,29 @@ private slots:
         QCOMPARE(openWindows(), QStringList{u"tasiForm"_s});
     }
 
+    // The item the keyboard has reached is marked as an open menu's is.
+    void theKeyboardsItemIsMarked()
+    {
+        MainForm *form = launcher();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QMenuBar *bar = form->menuBar();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        const auto marked = [bar, &highlight](int item) {
+            const QRect place = bar->actionGeometry(bar->actions()[item]);
+            return bar->grab().toImage().pixelColor(place.left() + 2, place.center().y()) == highlight;
+        };
+        QVERIFY(!marked(0));
+        press(Qt::Key_F10);
+        QVERIFY(marked(0));
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QVERIFY(!marked(0));
+        QVERIFY(marked(2));
+        press(Qt::Key_Escape);
+        QVERIFY(!marked(2));
+    }
+
     void everyButtonAndItemOpensItsWindowOnce_data()
     {
         QTest::addColumn<QString>("button");
