@@ -86,14 +86,17 @@ std::optional<qint64> roundedWithin(const QString &text, qint64 lowest, qint64 h
     const QStringView whole = point < 0 ? digits : digits.first(point);
     const QStringView fraction = point < 0 ? QStringView() : digits.sliced(point + 1);
 
-    // Far beyond either limit: every bound checked below is under 2^62.
-    constexpr quint64 beyond = quint64(1) << 62;
+    // Far beyond either limit, which are both under 2^60; checked before each step,
+    // so that the next digit cannot overflow.
+    constexpr quint64 beyond = quint64(1) << 60;
     quint64 magnitude = 0;
     for (QChar digit : whole) {
-        magnitude = magnitude * 10 + static_cast<quint64>(digit.unicode() - u'0');
         if (magnitude >= beyond)
             return std::nullopt;
+        magnitude = magnitude * 10 + static_cast<quint64>(digit.unicode() - u'0');
     }
+    if (magnitude >= beyond)
+        return std::nullopt;
     if (!fraction.isEmpty()) {
         const char16_t first = fraction.front().unicode();
         const bool aboveHalf = first > u'5'

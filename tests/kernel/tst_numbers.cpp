@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("only a point") << u"."_s << false << 0LL;
         QTest::newRow("two points") << u"1.2.3"_s << false << 0LL;
         QTest::newRow("huge digits") << QString(400, u'9') << false << 0LL;
+        QTest::newRow("2^64 + 5") << u"18446744073709551621"_s << false << 0LL;
+        QTest::newRow("2^63 + 5") << u"9223372036854775813"_s << false << 0LL;
         QTest::newRow("infinity") << u"inf"_s << false << 0LL;
     }
 
