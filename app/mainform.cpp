@@ -5,9 +5,13 @@
 #include "kernel/layout.h"
 #include "kernel/zoom.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
@@ -31,6 +35,25 @@ const kernel::Control launcherLayout[] = {
     {u"Label2"_s, Kind::Label, 840, 3720, 5415, 615, quizInvitation, 9.75},
     {u"Image1"_s, Kind::Picture, 5760, 2280, 2745, 4185, u":/launcher-collage.svg"_s, 0, kernel::Plain,
      u"分数の絵 5分の2、6分の5、3分の1"_s},
+};
+
+// The style marks a menu bar item only while its menu is open; the item that the
+// keyboard has reached is marked the same way, so that the pupil sees it.
+class MenuBarStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem marked = *item;
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
 };
 
 } // namespace
@@ -106,11 +129,23 @@ void MainForm::buildMenus()
     version->setObjectName(u"バージョン"_s);
     connect(version, &QAction::triggered, this, &MainForm::version_Click);
 
-    // F10 opens the first menu, as on Windows and GNOME; Alt alone reaches the menu
-    // bar through Qt itself.
+    // F10 does what a tap of Alt does, as on Windows and GNOME: the menu bar takes the
+    // keyboard, its first item highlighted, until Esc gives the focus back.
+    auto *barStyle = new MenuBarStyle;
+    barStyle->setParent(menuBar());
+    menuBar()->setStyle(barStyle);
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this,
-            [this, menufile] { menuBar()->setActiveAction(menufile->menuAction()); });
+    connect(menuKey, &QShortcut::activated, this, &MainForm::tapAlt);
+}
+
+// Qt's menu bar enters its keyboard mode on the Alt key pressed and released alone,
+// sent where the keyboard sends it: to the control that has the focus.
+void MainForm::tapAlt()
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &press);
+    QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &release);
 }
 
 // The zoom for a projector: the same actions, with their keys, that every window has.

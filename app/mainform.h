@@ -40,6 +40,7 @@ private:
 
     void buildMenus();
     void buildViewMenu();
+    void tapAlt();
 
     Program &program_;
 };

@@ -142,6 +142,7 @@ bool CalcForm::checkEntries()
                 return false;
             for (QLineEdit *emptied : {Text1[1], Text1[2], Text1[3], Text1[0]})
                 emptied->clear();
+            kernel::focusFirstEmpty({Text1[0], Text1[1], Text1[2], Text1[3]});
             return false;
         }
     }
@@ -218,6 +219,15 @@ void CalcForm::openAnswer()
 {
     Label1[3]->setCaption(u"="_s);
     Line1[5]->show();
+}
+
+void CalcForm::clearAnswer()
+{
+    for (kernel::Label *label : {Label2[4], Label2[5], Label2[6], Label2[9], Label2[10], Label2[11], Label1[3],
+                                 Label1[4]})
+        label->setCaption({});
+    Line1[5]->hide();
+    Line1[4]->hide();
 }
 
 void CalcForm::showAnswerFraction(qint64 numerator, qint64 denominator)

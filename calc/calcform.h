@@ -53,6 +53,8 @@ protected:
     void drawFractions(const Problem &problem);
     // Shows the answer's bar and the "=" before it.
     void openAnswer();
+    // Empties the answer and the reduced answer: their numbers, "=" signs and bars.
+    void clearAnswer();
     // The answer's fraction part, or no fraction part at all when numerator is 0.
     void showAnswerFraction(qint64 numerator, qint64 denominator);
     // The answer's whole part, left empty when it is 0.

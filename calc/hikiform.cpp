@@ -17,23 +17,28 @@ std::optional<CalcForm::Problem> HikiForm::convert()
     if (!problem)
         return std::nullopt;
     showConversion(*problem);
-    if (problem->hasW1)
-        stack(problem->w1, firstStackX);
-    if (problem->hasW2) {
-        stack(problem->w2, secondStackX);
-        stack(problem->w2, secondConvertedStackX);
+    drawConversion(*problem);
+    return problem;
+}
+
+void HikiForm::drawConversion(const Problem &problem)
+{
+    if (problem.hasW1)
+        stack(problem.w1, firstStackX);
+    if (problem.hasW2) {
+        stack(problem.w2, secondStackX);
+        stack(problem.w2, secondConvertedStackX);
     }
     // When the first fraction part is the smaller, one whole of the first number is
     // taken from its stack and laid below it as a full tile. A whole part of 0 has
     // no whole to give.
-    if (problem->c1 < problem->c2 && problem->w1 >= 1) {
-        stack(problem->w1 - 1, firstConvertedStackX);
-        tile(problem->m, problem->m, firstConvertedTileX, lowerRowY);
-    } else if (problem->hasW1) {
-        stack(problem->w1, firstConvertedStackX);
+    if (problem.c1 < problem.c2 && problem.w1 >= 1) {
+        stack(problem.w1 - 1, firstConvertedStackX);
+        tile(problem.m, problem.m, firstConvertedTileX, lowerRowY);
+    } else if (problem.hasW1) {
+        stack(problem.w1, firstConvertedStackX);
     }
-    drawFractions(*problem);
-    return problem;
+    drawFractions(problem);
 }
 
 void HikiForm::Command3_Click()
@@ -52,6 +57,10 @@ void HikiForm::Command4_Click()
     const qint64 first = m * problem->w1 + problem->c1;
     const qint64 second = m * problem->w2 + problem->c2;
     if (first < second) {
+        // No answer stays beside a problem that has none: only the conversion is left.
+        clearAnswer();
+        surface->erase();
+        drawConversion(*problem);
         (void)kernel::refuse(Text1[4], messages::minuendTooSmall);
         return;
     }

@@ -18,4 +18,6 @@ private:
 
     // 通分(分母・分子）, which 答え performs first.
     std::optional<Problem> convert();
+    // The pictures of 通分(分母・分子）: the stacks, the borrowed whole and the tiles.
+    void drawConversion(const Problem &problem);
 };

@@ -25,6 +25,16 @@ std::optional<qint64> readLabel(const QLabel *label)
     return value;
 }
 
+void focusFirstEmpty(std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *box : boxes) {
+        if (numbers::isEmpty(box->text())) {
+            box->setFocus();
+            return;
+        }
+    }
+}
+
 bool refuse(QLineEdit *box, const QString &text)
 {
     if (!message(box->window(), text))

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -25,5 +26,9 @@ namespace kernel {
 // with nothing handed back, when the box's window was closed while the message was
 // open (see kernel::message).
 [[nodiscard]] bool refuse(QLineEdit *box, const QString &message);
+
+// After a refusal for empty boxes: the first of them that is empty, in the window's
+// order, gets the focus, so that the next digit typed lands there.
+void focusFirstEmpty(std::initializer_list<QLineEdit *> boxes);
 
 } // namespace kernel

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -251,6 +252,37 @@ void Entry::focusOutEvent(QFocusEvent *event)
         setSelection(start, length);
 }
 
+void Entry::setReturnButton(QAbstractButton *button)
+{
+    returnButton_ = button;
+}
+
+void Entry::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!isReturn || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (returnButton_)
+        returnButton_->click();
+    else
+        focusNextBox();
+}
+
+void Entry::focusNextBox()
+{
+    for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (qobject_cast<QLineEdit *>(next) && next->window() == window() && next->isVisible()
+            && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            // As Tab does, the focus selects the box's text, ready to be typed over.
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
     : QWidget(parent)
     , renderer_(new QSvgRenderer(resource, this))
@@ -338,6 +370,13 @@ void setFocusOrder(QWidget *window, const QStringList &names)
 {
     for (qsizetype i = 1; i < names.size(); ++i)
         QWidget::setTabOrder(control<QWidget>(window, names[i - 1]), control<QWidget>(window, names[i]));
+}
+
+void setReturnButton(QLineEdit *box, QAbstractButton *button)
+{
+    auto *entry = qobject_cast<Entry *>(box);
+    Q_ASSERT_X(entry, "kernel::setReturnButton", qPrintable(box->objectName()));
+    entry->setReturnButton(button);
 }
 
 } // namespace kernel

@@ -9,12 +9,14 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <span>
 
+class QAbstractButton;
 class QSvgRenderer;
 
 namespace kernel {
@@ -87,6 +89,8 @@ private:
 
 // An entry box that can keep its selection shown while another control has the
 // focus, so that a refused number stays marked after the pupil clicks elsewhere.
+// Return takes the pupil on to the next box in the window's keyboard order, its
+// text selected; in a box given a button, Return presses that button instead.
 class Entry : public QLineEdit
 {
     Q_OBJECT
@@ -95,12 +99,17 @@ public:
     Entry(QWidget *parent, bool keepSelection);
     // The font of the box at the window's zoom.
     void setFullFont(const QFont &font);
+    void setReturnButton(QAbstractButton *button);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void focusNextBox();
+
     bool keepSelection_;
+    QPointer<QAbstractButton> returnButton_;
 };
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,
@@ -141,6 +150,9 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
 
 // The keyboard order of the named controls, first to last.
 void setFocusOrder(QWidget *window, const QStringList &names);
+
+// Return in the entry box presses the button, as in a quiz's last answer box.
+void setReturnButton(QLineEdit *box, QAbstractButton *button);
 
 // The control of the given name built on the window.
 template <class Widget>

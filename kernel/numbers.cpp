@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numeric>
@@ -14,7 +15,7 @@ namespace numbers {
 namespace {
 
 // Largest magnitude that a double holds exactly: a label never shows more.
-constexpr double exactLimit = 9007199254740992.0; // 2^53
+constexpr qint64 exactLimit = qint64(1) << 53;
 
 bool isBlank(QChar c)
 {
@@ -35,8 +36,9 @@ QChar narrowed(QChar c)
     }
 }
 
-// The number that the text spells, unrounded; nullopt when it is not a number.
-std::optional<double> readDecimal(const QString &text)
+// The text with its blanks trimmed and full-width characters narrowed, when it
+// spells a number; nullopt otherwise.
+std::optional<QString> numberText(const QString &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -53,24 +55,61 @@ std::optional<double> readDecimal(const QString &text)
     static const QRegularExpression form(u"\\A[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)\\z"_s);
     if (!form.match(ascii).hasMatch())
         return std::nullopt;
+    return ascii;
+}
 
+// The number that the text spells, unrounded; nullopt when it is not a number.
+std::optional<double> readDecimal(const QString &text)
+{
+    const std::optional<QString> ascii = numberText(text);
+    if (!ascii)
+        return std::nullopt;
     bool ok = false;
-    const double value = ascii.toDouble(&ok);
+    const double value = ascii->toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-std::optional<qint64> roundedWithin(const QString &text, double lowest, double highest)
+// The number rounded from its decimal digits themselves, halves to the even
+// neighbour, so that no binary fraction rounds it twice ("2.50000000000000001" is
+// above the half and gives 3). Refused outside lowest..highest.
+std::optional<qint64> roundedWithin(const QString &text, qint64 lowest, qint64 highest)
 {
-    const std::optional<double> value = readDecimal(text);
-    if (!value)
+    const std::optional<QString> ascii = numberText(text);
+    if (!ascii)
         return std::nullopt;
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double rounded = std::nearbyint(*value);
-    if (rounded < lowest || rounded > highest)
+    const bool negative = ascii->startsWith(u'-');
+    const bool hasSign = negative || ascii->startsWith(u'+');
+    const QStringView digits = QStringView(*ascii).sliced(hasSign ? 1 : 0);
+    const qsizetype point = digits.indexOf(u'.');
+    const QStringView whole = point < 0 ? digits : digits.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : digits.sliced(point + 1);
+
+    // Far beyond either limit, which are both under 2^60; checked before each step,
+    // so that the next digit cannot overflow.
+    constexpr quint64 beyond = quint64(1) << 60;
+    quint64 magnitude = 0;
+    for (QChar digit : whole) {
+        if (magnitude >= beyond)
+            return std::nullopt;
+        magnitude = magnitude * 10 + static_cast<quint64>(digit.unicode() - u'0');
+    }
+    if (magnitude >= beyond)
         return std::nullopt;
-    return static_cast<qint64>(rounded);
+    if (!fraction.isEmpty()) {
+        const char16_t first = fraction.front().unicode();
+        const bool aboveHalf = first > u'5'
+                               || (first == u'5' && std::any_of(fraction.begin() + 1, fraction.end(),
+                                                               [](QChar c) { return c != u'0'; }));
+        const bool half = first == u'5' && !aboveHalf;
+        if (aboveHalf || (half && magnitude % 2 == 1))
+            ++magnitude;
+    }
+    const qint64 value = negative ? -static_cast<qint64>(magnitude) : static_cast<qint64>(magnitude);
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
 }
 
 quint64 magnitude(qint64 value)
@@ -118,7 +157,7 @@ bool isEmpty(const QString &text)
 
 std::optional<qint64> entryValue(const QString &text)
 {
-    return roundedWithin(text, -32768.0, 32767.0);
+    return roundedWithin(text, -32768, 32767);
 }
 
 std::optional<double> floatValue(const QString &text)

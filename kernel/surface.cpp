@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,8 @@ namespace kernel {
 
 namespace {
 
+// The most pictures that the spoken description names one by one.
+constexpr std::size_t describedAtMost = 6;
 const QColor fillColour(0, 0, 255);
 const QColor penColour(0, 0, 0);
 
@@ -118,7 +121,18 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
 
 QString tileDescription(qint64 bunbo, qint64 bunsi)
 {
-    return u"%1等分して%2つが青いタイル図"_s.arg(bunbo).arg(bunsi);
+    // 個 reads right after any number, where つ stops at 9.
+    if (bunbo < 1)
+        return u"等分できないので、かかれないタイル図"_s;
+    if (bunsi < 0)
+        return u"%1等分して青いところがなく、下に%2個分の青がはみ出したタイル図"_s.arg(bunbo).arg(-bunsi);
+    if (bunsi == 0)
+        return u"%1等分して青いところがないタイル図"_s.arg(bunbo);
+    if (bunsi == bunbo)
+        return u"%1等分して%1個すべてが青いタイル図"_s.arg(bunbo);
+    if (bunsi > bunbo)
+        return u"%1等分して%2個分が青く、上に%3個分の青がはみ出したタイル図"_s.arg(bunbo).arg(bunsi).arg(bunsi - bunbo);
+    return u"%1等分して%2個が青いタイル図"_s.arg(bunbo).arg(bunsi);
 }
 
 void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
@@ -162,11 +176,15 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
 {
     if (primitives.empty())
         return;
-    // A picture drawn again over itself looks the same, so it is described once.
-    if (!isDescribed(primitives, description)) {
-        described_.push_back({drawn_.size(), primitives.size(), description});
-        updateDescription();
-    }
+    // Each picture is told once, however often it was drawn.
+    ++drawings_;
+    const auto known = std::find_if(described_.begin(), described_.end(),
+                                    [&](const Described &picture) { return picture.description == description; });
+    if (known != described_.end())
+        known->lastDrawn = drawings_;
+    else
+        described_.push_back({description, drawings_});
+    updateDescription();
     const auto same = std::find_if(shown_.begin(), shown_.end(), [&](const Range &picture) {
         const auto first = drawn_.begin() + static_cast<std::ptrdiff_t>(picture.first);
         return std::equal(first, first + static_cast<std::ptrdiff_t>(picture.count), primitives.begin(),
@@ -181,15 +199,6 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
     shown_.push_back({drawn_.size(), primitives.size()});
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
     update();
-}
-
-bool DrawingSurface::isDescribed(const tiles::Primitives &primitives, const QString &description) const
-{
-    return std::any_of(described_.begin(), described_.end(), [&](const Described &picture) {
-        const auto first = drawn_.begin() + static_cast<std::ptrdiff_t>(picture.first);
-        const auto last = first + static_cast<std::ptrdiff_t>(picture.count);
-        return picture.description == description && std::equal(first, last, primitives.begin(), primitives.end());
-    });
 }
 
 void DrawingSurface::tail(const tiles::Inputs &inputs)
@@ -208,18 +217,38 @@ void DrawingSurface::erase()
     described_.clear();
     shown_.clear();
     cachedPictures_ = 0;
+    drawings_ = 0;
     cache_ = QImage();
     updateDescription();
     update();
 }
 
-// Qt tells a running screen reader of every change of the description.
+// Qt tells a running screen reader of every change of the description. However
+// long the pupil works, it stays a sentence or two: the newest pictures, and how
+// many other kinds were drawn before them.
 void DrawingSurface::updateDescription()
 {
-    QStringList descriptions;
+    if (described_.empty()) {
+        setAccessibleDescription(u"何もかかれていません"_s);
+        return;
+    }
+    // The pictures drawn last are named, in the order they first appeared.
+    std::size_t newest = 0;
+    if (described_.size() > describedAtMost) {
+        std::vector<std::size_t> drawn;
+        for (const Described &picture : described_)
+            drawn.push_back(picture.lastDrawn);
+        std::nth_element(drawn.begin(), drawn.begin() + describedAtMost - 1, drawn.end(), std::greater<>());
+        newest = drawn[describedAtMost - 1];
+    }
+    QStringList named;
     for (const Described &picture : described_)
-        descriptions.append(picture.description);
-    setAccessibleDescription(descriptions.isEmpty() ? u"何もかかれていません"_s : descriptions.join(u"、"_s));
+        if (picture.lastDrawn >= newest)
+            named.append(picture.description);
+    QString text = named.join(u"、"_s);
+    if (described_.size() > describedAtMost)
+        text += u"。ほかに、前にかいた図が%1種類あります"_s.arg(described_.size() - describedAtMost);
+    setAccessibleDescription(text);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)

@@ -21,8 +21,8 @@ public:
     explicit DrawingSurface(QWidget *window);
 
     // Adds pictures on top of what is there; description says in words what they
-    // show. Screen readers read the descriptions of all pictures on the surface as
-    // its accessible description, each once however often it was drawn.
+    // show. Screen readers read the descriptions as the surface's accessible
+    // description: each kind of picture once, the latest few by name.
     void draw(const tiles::Primitives &primitives, const QString &description);
     void tail(const tiles::Inputs &inputs);
     void tail2(const tiles::Inputs &inputs);
@@ -36,28 +36,28 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // One picture on the surface: its primitives drawn_[first, first + count) and
-    // what they show in words.
-    struct Described {
-        std::size_t first, count;
-        QString description;
-    };
     // The primitives drawn_[first, first + count).
     struct Range {
         std::size_t first, count;
     };
-    bool isDescribed(const tiles::Primitives &primitives, const QString &description) const;
     void updateDescription();
     void growCache(const QSize &needed, const QColor &background);
     void paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const;
 
     tiles::Primitives drawn_;
+    // What the pictures show in words, each kind once in the order of its first
+    // drawing, and when it was drawn last (counting drawings since the erase).
+    struct Described {
+        QString description;
+        std::size_t lastDrawn;
+    };
     std::vector<Described> described_;
     // What painting replays: every distinct picture once, at its latest drawing. A
     // picture drawn again covers everything its earlier drawing showed, so leaving
     // that out changes no pixel, and a drawing of a thousand equal presses replays
     // as fast as one press.
     std::vector<Range> shown_;
+    std::size_t drawings_ = 0;
     // What is already painted, at device resolution; new pictures are painted onto
     // it as they come, so a repaint costs one copy however much was drawn.
     QImage cache_;

@@ -103,10 +103,12 @@ TuuwanForm::TuuwanForm(Variables &variables)
     connect(button(u"Command4"_s), &QPushButton::clicked, this, &TuuwanForm::Command4_Click);
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &TuuwanForm::Command5_Click);
     connect(Timer1, &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
-    // The right denominator repeats the left one the moment either changes, instead
+    // The right denominator repeats the left one the moment either changes, however
+    // it changes (typing, pasting, undo, a screen reader setting the text), instead
     // of polling; so nothing runs while nobody types.
     connect(Text1[1], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
-    connect(Text1[3], &QLineEdit::textEdited, this, &TuuwanForm::Timer2_Timer);
+    connect(Text1[3], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
+    kernel::setReturnButton(Text1[3], button(u"Command2"_s));
     Text1[0]->setFocus();
 }
 
@@ -135,7 +137,8 @@ void TuuwanForm::Command2_Click()
     }
     if (std::any_of(std::begin(Text1), std::end(Text1),
                     [](const QLineEdit *box) { return numbers::isEmpty(box->text()); })) {
-        (void)kernel::message(this, messages::enterAnswers);
+        if (kernel::message(this, messages::enterAnswers))
+            kernel::focusFirstEmpty({Text1[0], Text1[1], Text1[2], Text1[3]});
         return;
     }
     const std::optional<qint64> q1 = kernel::readLabel(Label1[1]);
@@ -191,6 +194,7 @@ void TuuwanForm::Command2_Click()
             return;
         Label4->setCaption({});
         emptyBoxes();
+        Text1[0]->setFocus();
     }
 }
 
@@ -215,6 +219,7 @@ void TuuwanForm::Command4_Click()
 void TuuwanForm::Command5_Click()
 {
     emptyBoxes();
+    Text1[0]->setFocus();
 }
 
 // One second of the three-minute game. The last tick stops the timer before its
@@ -277,6 +282,7 @@ void TuuwanForm::poseProblem()
     variables_.bunsi = problem.p2;
     variables_.kitenx = 2200;
     surface_->tail(variables_);
+    Text1[0]->setFocus();
 }
 
 // Both branches of the check draw the typed fractions beside the problem's,

@@ -101,6 +101,7 @@ YakumonForm::YakumonForm(Variables &variables)
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
     connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
     kernel::onZoom(Label4, [this](const kernel::Scale &) { showCountdown(Label4->caption()); });
+    kernel::setReturnButton(Text1[1], button(u"Command5"_s));
     Text1[0]->setFocus();
 }
 
@@ -143,6 +144,7 @@ void YakumonForm::Command4_Click()
 {
     Text1[0]->clear();
     Text1[1]->clear();
+    Text1[0]->setFocus();
 }
 
 // 答えを確かめる: the answer's diagram beside the problem's, then right or wrong.
@@ -153,7 +155,8 @@ void YakumonForm::Command5_Click()
         return;
     }
     if (numbers::isEmpty(Text1[0]->text()) || numbers::isEmpty(Text1[1]->text())) {
-        (void)kernel::message(this, messages::enterAnswer);
+        if (kernel::message(this, messages::enterAnswer))
+            kernel::focusFirstEmpty({Text1[0], Text1[1]});
         return;
     }
     const std::optional<qint64> denominator = kernel::readLabel(Label1[0]);
@@ -193,7 +196,8 @@ void YakumonForm::Command5_Click()
         Label3->setCaption(u"×"_s);
         Text1[0]->clear();
         Text1[1]->clear();
-        (void)kernel::message(this, messages::answerAgain);
+        if (kernel::message(this, messages::answerAgain))
+            Text1[0]->setFocus();
     }
 }
 
@@ -240,6 +244,7 @@ void YakumonForm::poseProblem()
     variables_.kitenx = 300;
     variables_.kiteny = 5000;
     surface_->tail(variables_);
+    Text1[0]->setFocus();
 }
 
 void YakumonForm::showCountdown(const QString &text)

@@ -88,7 +88,8 @@ YakuForm::YakuForm(QWidget *parent)
 void YakuForm::Command1_Click()
 {
     if (numbers::isEmpty(Text1[1]->text()) || numbers::isEmpty(Text1[2]->text())) {
-        (void)kernel::message(this, messages::enterNumeratorAndDenominator);
+        if (kernel::message(this, messages::enterNumeratorAndDenominator))
+            kernel::focusFirstEmpty({Text1[1], Text1[2]});
         return;
     }
     const std::optional<qint64> bunsi = kernel::readEntry(Text1[1]);

@@ -210,15 +210,15 @@ private slots:
             click(window, u"Command1"_s);
         };
         QTest::newRow("yakuForm 6/8") << yakuForm << QList<double>() << sixEighths
-                                      << u"8等分して6つが青いタイル図、4等分して3つが青いタイル図"_s
+                                      << u"8等分して6個が青いタイル図、4等分して3個が青いタイル図"_s
                                       << u"Command2"_s << nothing;
-        // The same pictures drawn again over themselves are the same pictures.
+        // Pictures drawn again are told once.
         QTest::newRow("yakuForm 6/8 checked twice")
             << yakuForm << QList<double>() << Steps([sixEighths](QWidget *window) {
                    sixEighths(window);
                    click(window, u"Command1"_s);
                })
-            << u"8等分して6つが青いタイル図、4等分して3つが青いタイル図"_s << u"Command2"_s << nothing;
+            << u"8等分して6個が青いタイル図、4等分して3個が青いタイル図"_s << u"Command2"_s << nothing;
 
         static Form1::Variables form1;
         QTest::newRow("Form1 1 1/2 and 1/3")
@@ -231,8 +231,8 @@ private slots:
                    type(window, u"Text1(3)"_s, u"3"_s);
                    click(window, u"Command3"_s);
                })
-            << u"1まいの正方形、1まいの正方形、6等分して3つが青いタイル図、6等分して2つが青いタイル図、"
-               u"2等分して1つが青いタイル図、3等分して1つが青いタイル図"_s
+            << u"1まいの正方形、6等分して3個が青いタイル図、6等分して2個が青いタイル図、"
+               u"2等分して1個が青いタイル図、3等分して1個が青いタイル図"_s
             << u"Command2"_s << nothing;
 
         static CalcForm::Variables tasi;
@@ -245,8 +245,7 @@ private slots:
                    type(window, u"Text1(3)"_s, u"3"_s);
                    click(window, u"Command4"_s);
                })
-            << u"3等分して1つが青いタイル図、3等分して1つが青いタイル図、3等分して1つが青いタイル図、"
-               u"3等分して1つが青いタイル図、3等分して2つが青いタイル図"_s
+            << u"3等分して1個が青いタイル図、3等分して2個が青いタイル図"_s
             << u"Command2"_s << nothing;
 
         // The quizzes draw each new problem on a wiped surface.
@@ -261,8 +260,8 @@ private slots:
                    type(window, u"Text1(1)"_s, u"2"_s);
                    click(window, u"Command5"_s);
                })
-            << u"4等分して2つが青いタイル図、4等分して2つが青いタイル図"_s << u"Command1(0)"_s
-            << u"4等分して2つが青いタイル図"_s;
+            << u"4等分して2個が青いタイル図"_s << u"Command1(0)"_s
+            << u"4等分して2個が青いタイル図"_s;
 
         static TuuwanForm::Variables tuuwan;
         QTest::newRow("tuuwanForm 1/2 and 1/3, answered 1/2 and 1/2")
@@ -276,9 +275,8 @@ private slots:
                    type(window, u"Text1(2)"_s, u"1"_s);
                    click(window, u"Command2"_s);
                })
-            << u"2等分して1つが青いタイル図、3等分して1つが青いタイル図、2等分して1つが青いタイル図、"
-               u"2等分して1つが青いタイル図"_s
-            << u"Command1"_s << u"2等分して1つが青いタイル図、3等分して1つが青いタイル図"_s;
+            << u"2等分して1個が青いタイル図、3等分して1個が青いタイル図"_s
+            << u"Command1"_s << u"2等分して1個が青いタイル図、3等分して1個が青いタイル図"_s;
     }
 
     void drawingIsDescribed()
@@ -341,7 +339,7 @@ private slots:
         }
     }
 
-    // F10 opens the first menu; Alt reaches the menu bar, whose arrows lead to
+    // F10 and Alt give the keyboard to the menu bar, whose arrows lead to
     // バージョン, the one item no button repeats.
     void launcherMenusOpenFromTheKeyboard()
     {
@@ -350,18 +348,18 @@ private slots:
         auto *menufile = launcher.findChild<QMenu *>(u"menufile"_s);
 
         QTest::keyClick(&launcher, Qt::Key_F10);
-        QTRY_VERIFY(menufile->isVisible());
-        QTest::keyClick(menufile, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), launcher.menuBar());
+        QCOMPARE(launcher.menuBar()->activeAction(), menufile->menuAction());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!menufile->isVisible());
+        QVERIFY(!launcher.menuBar()->activeAction());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QCOMPARE(launcher.menuBar()->activeAction(), menufile->menuAction());
-        QTest::keyClick(launcher.menuBar(), Qt::Key_Right);
-        QTest::keyClick(launcher.menuBar(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QVERIFY(launcher.menuBar()->activeAction());
         QCOMPARE(launcher.menuBar()->activeAction()->text(), u"バージョン"_s);
-        QTest::keyClick(launcher.menuBar(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(versionWindowIsOpen());
     }
 

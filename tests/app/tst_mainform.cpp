@@ -27,6 +27,27 @@ QWidget *client(MainForm *form)
     return form->centralWidget();
 }
 
+// A key as the user's keyboard sends it: to the open menu, else to the control
+// that has the focus.
+void press(Qt::Key key)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = launcher();
+    QTest::keyClick(target, key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+}
+
+QStringList openWindows()
+{
+    QStringList names;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !qobject_cast<MainForm *>(window) && !qobject_cast<QMenu *>(window))
+            names << window->objectName();
+    return names;
+}
+
 } // namespace
 
 class TestMainForm : public QObject
@@ -146,6 +167,107 @@ private slots:
         QCOMPARE(top[3]->menu()->actions()[0]->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
         QCOMPARE(top[3]->menu()->actions()[4]->shortcut(), QKeySequence(Qt::Key_F11));
+    }
+
+    // F10 and Alt put the menu bar itself in charge of the keyboard: arrows move
+    // along its items, Down, Return and Space open a menu or press バージョン,
+    // and no key reaches the button that had the focus.
+    void menusFromTheKeyboard_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QStringList>("opened");
+
+        using K = QList<Qt::Key>;
+        QTest::newRow("F10 Right Right Return") << K{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
+                                                << QStringList{u"Formversion"_s};
+        QTest::newRow("F10 Right Right Space") << K{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
+                                               << QStringList{u"Formversion"_s};
+        QTest::newRow("F10 Left Return") << K{Qt::Key_F10, Qt::Key_Left, Qt::Key_Return}
+                                         << QStringList{u"Formversion"_s};
+        QTest::newRow("Alt Right Right Return") << K{Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
+                                                << QStringList{u"Formversion"_s};
+        QTest::newRow("F10 Right Right Down") << K{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+                                              << QStringList();
+        QTest::newRow("F10 Down Return") << K{Qt::Key_F10, Qt::Key_Down, Qt::Key_Return}
+                                         << QStringList{u"yakuForm"_s};
+        QTest::newRow("F10 Return Return") << K{Qt::Key_F10, Qt::Key_Return, Qt::Key_Return}
+                                           << QStringList{u"yakuForm"_s};
+        QTest::newRow("F10 Space Down Return") << K{Qt::Key_F10, Qt::Key_Space, Qt::Key_Down, Qt::Key_Return}
+                                               << QStringList{u"Form1"_s};
+        QTest::newRow("Alt Down Down Down Down Return")
+            << K{Qt::Key_Alt, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+            << QStringList{u"hikiForm"_s};
+        QTest::newRow("F10 Right Down Return") << K{Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+                                               << QStringList{u"Formyakutuka"_s};
+        QTest::newRow("Alt Right Return Down Return")
+            << K{Qt::Key_Alt, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}
+            << QStringList{u"Formtuutuka"_s};
+    }
+
+    void menusFromTheKeyboard()
+    {
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QStringList, opened);
+        MainForm *form = launcher();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+
+        for (Qt::Key key : std::as_const(keys))
+            press(key);
+        QTRY_COMPARE(openWindows(), opened);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Esc leaves the menu bar and gives the focus back, where Return presses the
+    // button as before.
+    void escapeGivesTheFocusBack_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("F10") << Qt::Key_F10;
+        QTest::newRow("Alt") << Qt::Key_Alt;
+    }
+
+    void escapeGivesTheFocusBack()
+    {
+        QFETCH(Qt::Key, key);
+        MainForm *form = launcher();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto *command2 = kernel::control<QPushButton>(client(form), u"Command2"_s);
+        command2->setFocus();
+
+        press(key);
+        QCOMPARE(QApplication::focusWidget(), form->menuBar());
+        QCOMPARE(form->menuBar()->activeAction()->text(), u"ファイル"_s);
+        press(Qt::Key_Right);
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), command2);
+        QVERIFY(!form->menuBar()->activeAction());
+        press(Qt::Key_Return);
+        QCOMPARE(openWindows(), QStringList{u"tasiForm"_s});
+    }
+
+    // The item the keyboard has reached is marked as an open menu's is.
+    void theKeyboardsItemIsMarked()
+    {
+        MainForm *form = launcher();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QMenuBar *bar = form->menuBar();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        const auto marked = [bar, &highlight](int item) {
+            const QRect place = bar->actionGeometry(bar->actions()[item]);
+            return bar->grab().toImage().pixelColor(place.left() + 2, place.center().y()) == highlight;
+        };
+        QVERIFY(!marked(0));
+        press(Qt::Key_F10);
+        QVERIFY(marked(0));
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QVERIFY(!marked(0));
+        QVERIFY(marked(2));
+        press(Qt::Key_Escape);
+        QVERIFY(!marked(2));
     }
 
     void everyButtonAndItemOpensItsWindowOnce_data()

@@ -176,6 +176,33 @@ private slots:
         QVERIFY(contact[2].endsWith(u"https://polkano.example.org/"_s));
     }
 
+    // Sentences that say plainly who does what: the program converts the answer,
+    // problems change each time, and the reward comes with every right answer,
+    // not only in the game.
+    void wordings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("unsaid");
+        QTest::newRow("ルベッタ converts") << usage::tasitukaWindow.text << u"仮分数の答えは帯分数で表示します。"_s
+                                        << u"帯分数に直します。"_s;
+        QTest::newRow("ケスタ each time") << usage::yakuwantukaWindow.text << u"問題は毎回変わります。"_s
+                                       << u"そのたび"_s;
+        QTest::newRow("ケスタ reward") << usage::yakuwantukaWindow.text
+                                     << u"正解すると、子犬の絵が出て鳴き声が聞こえます。"_s << u"ゲームもあり、正解すると"_s;
+        QTest::newRow("ヴォリン each time") << usage::tuuwantukaWindow.text << u"問題は毎回変わります。"_s
+                                        << u"そのたび"_s;
+    }
+
+    void wordings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        QFETCH(QString, unsaid);
+        QVERIFY2(text.contains(said), qPrintable(said));
+        QVERIFY2(!text.contains(unsaid), qPrintable(unsaid));
+    }
+
     void onlyExampleAddresses_data()
     {
         QTest::addColumn<QString>("text");

@@ -166,7 +166,8 @@ private slots:
     }
 
     // An empty fraction box empties all four; the whole parts stay, and nothing
-    // else changes.
+    // else changes. The focus leaves the clicked button for the first box, where
+    // the next digit belongs.
     void emptyBox()
     {
         QFETCH(QString, window);
@@ -180,9 +181,11 @@ private slots:
         for (int i = 0; i < 4; ++i)
             expected.boxes[i].clear();
         MessageRecorder messages;
+        kernel::control<QPushButton>(calc.form.get(), button)->setFocus();
         calc.click(button);
         QCOMPARE(messages.texts, QStringList(messageCount, messages::enterNumbers));
         QCOMPARE(calc.snapshot(), expected);
+        QCOMPARE(calc.form->focusWidget(), calc.box(0));
     }
 
     void refusals_data()

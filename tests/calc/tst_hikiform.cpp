@@ -34,7 +34,9 @@ private slots:
     }
 
     // 答え shows the conversion as 通分(分母・分子） does, then says that the first
-    // number must not be the smaller, and leaves the answer shown before as it was.
+    // number must not be the smaller. The answer of the problem before goes: its
+    // numbers, signs, bars and pictures, so that no false equation stands on the
+    // screen, and 約分 finds no answer to reduce.
     void firstNumberTooSmall()
     {
         QFETCH(QString, problem);
@@ -45,17 +47,20 @@ private slots:
         calc.type(u"5/6 - 1/3"_s);
         calc.click(u"Command4"_s);
         calc.click(u"Command5"_s);
-        const tiles::Primitives before = calc.drawing();
+        QCOMPARE(calc.band(), u"5/6 - 2/6 = 3/6 = 1/2"_s);
 
         calc.type(problem);
         calc.click(u"Command4"_s);
         QCOMPARE(messages.texts, QStringList{messages::minuendTooSmall});
-        QCOMPARE(calc.band(), converted + u" = 3/6 = 1/2"_s);
-        tiles::Primitives expected = before;
-        const tiles::Primitives conversion = pictures(conversionPictures);
-        expected.insert(expected.end(), conversion.begin(), conversion.end());
-        QCOMPARE(described(calc.drawing()), described(expected));
+        QCOMPARE(calc.band(), converted);
+        for (int index : {4, 5})
+            QVERIFY(calc.bar(index)->isHidden());
+        QCOMPARE(described(calc.drawing()), described(pictures(conversionPictures)));
         QCOMPARE(calc.form->focusWidget(), calc.box(4));
+
+        calc.click(u"Command5"_s);
+        QCOMPARE(messages.texts, (QStringList{messages::minuendTooSmall, messages::cannotReduce}));
+        QCOMPARE(calc.band(), converted);
     }
 
     void largestNumbersAreQuick()

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +103,51 @@ private slots:
         plain->selectAll();
         keeping->setFocus(Qt::MouseFocusReason);
         QVERIFY(!plain->hasSelectedText());
+    }
+
+    // Return in a box goes on to the next box in the window's keyboard order, past
+    // buttons and hidden boxes and round to the first, its text selected; a box
+    // given a button presses it instead. Buttons keep Return for themselves.
+    void returnGoesOnToTheNextBox()
+    {
+        QWidget window;
+        const kernel::Control table[] = {
+            {u"Text1(0)"_s, Kind::Entry, 0, 0, 900, 400},
+            {u"Command1"_s, Kind::Button, 1000, 0, 900, 400, u"答え"_s},
+            {u"Text1(1)"_s, Kind::Entry, 0, 500, 900, 400},
+            {u"Text1(2)"_s, Kind::Entry, 0, 1000, 900, 400, {}, 0, kernel::Hidden},
+            {u"Text1(3)"_s, Kind::Entry, 0, 1500, 900, 400},
+        };
+        kernel::build(&window, table);
+        kernel::setFocusOrder(&window, {u"Text1(3)"_s, u"Text1(0)"_s, u"Command1"_s, u"Text1(2)"_s, u"Text1(1)"_s});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto box = [&window](int index) {
+            return kernel::control<QLineEdit>(&window, u"Text1(%1)"_s.arg(index));
+        };
+        auto *command1 = kernel::control<QPushButton>(&window, u"Command1"_s);
+        QSignalSpy pressed(command1, &QPushButton::clicked);
+        for (int index : {0, 1, 3})
+            box(index)->setText(u"12"_s);
+
+        box(3)->setFocus();
+        QStringList walk;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Enter : Qt::Key_Return);
+            walk << QApplication::focusWidget()->objectName();
+            QCOMPARE(box(walk.last().mid(6, 1).toInt())->selectedText(), u"12"_s);
+        }
+        QCOMPARE(walk, (QStringList{u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(3)"_s, u"Text1(0)"_s}));
+        QCOMPARE(pressed.count(), 0);
+
+        kernel::setReturnButton(box(1), command1);
+        box(1)->setFocus();
+        QTest::keyClick(box(1), Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), box(1));
+        QTest::keyClick(command1, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 2);
     }
 
     void fixedWindowsCannotBeResized()

@@ -46,9 +46,22 @@ private slots:
         QTest::newRow("full-width digits") << u"１２"_s << true << 12LL;
         QTest::newRow("full-width sign and point") << u"－３．５"_s << true << -4LL;
         QTest::newRow("full-width plus") << u"＋９"_s << true << 9LL;
+        QTest::newRow("just above a half") << u"2.50000000000000001"_s << true << 3LL;
+        QTest::newRow("just above a half from 0") << u"0.50000000000000001"_s << true << 1LL;
+        QTest::newRow("just below a half") << u"7.4999999999999999"_s << true << 7LL;
+        QTest::newRow("just below a half at the top") << u"32767.4999999999999999"_s << true << 32767LL;
+        QTest::newRow("half with trailing zeros") << u"2.5000000000000000000000"_s << true << 2LL;
+        QTest::newRow("negative just above a half") << u"-2.50000000000000001"_s << true << -3LL;
+        QTest::newRow("negative half of 0") << u"-0.5"_s << true << 0LL;
+        QTest::newRow("lowest by rounding") << u"-32768.5"_s << true << -32768LL;
+        QTest::newRow("many digits after the point") << u"3."_s + QString(400, u'4') << true << 3LL;
+        QTest::newRow("leading zeros before a large number") << QString(40, u'0') + u"32767"_s << true << 32767LL;
 
         QTest::newRow("above range") << u"32768"_s << false << 0LL;
         QTest::newRow("rounds out of range") << u"32767.5"_s << false << 0LL;
+        QTest::newRow("rounds out of range by a trace")
+            << u"32767.50000000000000001"_s << false << 0LL;
+        QTest::newRow("rounds below range") << u"-32768.50000000000000001"_s << false << 0LL;
         QTest::newRow("below range") << u"-32769"_s << false << 0LL;
         QTest::newRow("empty") << u""_s << false << 0LL;
         QTest::newRow("two blanks") << u"  "_s << false << 0LL;
@@ -65,6 +78,8 @@ private slots:
         QTest::newRow("only a point") << u"."_s << false << 0LL;
         QTest::newRow("two points") << u"1.2.3"_s << false << 0LL;
         QTest::newRow("huge digits") << QString(400, u'9') << false << 0LL;
+        QTest::newRow("2^64 + 5") << u"18446744073709551621"_s << false << 0LL;
+        QTest::newRow("2^63 + 5") << u"9223372036854775813"_s << false << 0LL;
         QTest::newRow("infinity") << u"inf"_s << false << 0LL;
     }
 
@@ -97,6 +112,9 @@ private slots:
         QVERIFY(!numbers::labelValue(u""_s));
         QVERIFY(!numbers::labelValue(u"abc"_s));
         QVERIFY(!numbers::labelValue(u"99999999999999999999"_s));
+        // Read from its digits: one above the last exact double is not taken for it.
+        QCOMPARE(numbers::labelValue(u"9007199254740992"_s), std::optional<qint64>(9007199254740992));
+        QVERIFY(!numbers::labelValue(u"9007199254740993"_s));
     }
 
     void texts_data()

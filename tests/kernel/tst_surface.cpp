@@ -219,9 +219,60 @@ private slots:
         Window window;
         window.surface->tail({.bunbo = 8, .bunsi = 5, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
         window.surface->tail2({.maisuu = 1, .tkitenx = 900});
-        QCOMPARE(window.surface->accessibleDescription(), u"8等分して5つが青いタイル図、1まいの正方形"_s);
+        QCOMPARE(window.surface->accessibleDescription(), u"8等分して5個が青いタイル図、1まいの正方形"_s);
         window.surface->erase();
-        QVERIFY(!window.surface->accessibleDescription().contains(u"タイル図"_s));
+        QCOMPARE(window.surface->accessibleDescription(), u"何もかかれていません"_s);
+    }
+
+    void tileDescription_data()
+    {
+        QTest::addColumn<qint64>("bunbo");
+        QTest::addColumn<qint64>("bunsi");
+        QTest::addColumn<QString>("words");
+
+        QTest::newRow("none blue") << 12LL << 0LL << u"12等分して青いところがないタイル図"_s;
+        QTest::newRow("one") << 3LL << 1LL << u"3等分して1個が青いタイル図"_s;
+        QTest::newRow("nine") << 12LL << 9LL << u"12等分して9個が青いタイル図"_s;
+        QTest::newRow("ten") << 12LL << 10LL << u"12等分して10個が青いタイル図"_s;
+        QTest::newRow("twelve") << 24LL << 12LL << u"24等分して12個が青いタイル図"_s;
+        QTest::newRow("all") << 12LL << 12LL << u"12等分して12個すべてが青いタイル図"_s;
+        QTest::newRow("more than the tile has")
+            << 3LL << 9LL << u"3等分して9個分が青く、上に6個分の青がはみ出したタイル図"_s;
+        QTest::newRow("below 0") << 4LL << -1LL << u"4等分して青いところがなく、下に1個分の青がはみ出したタイル図"_s;
+        QTest::newRow("no strips") << 0LL << 0LL << u"等分できないので、かかれないタイル図"_s;
+    }
+
+    void tileDescription()
+    {
+        QFETCH(qint64, bunbo);
+        QFETCH(qint64, bunsi);
+        QFETCH(QString, words);
+        QCOMPARE(kernel::tileDescription(bunbo, bunsi), words);
+    }
+
+    void tellsEachPictureOnce()
+    {
+        Window window;
+        window.surface->tail({.bunbo = 3, .bunsi = 1, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
+        window.surface->tail({.bunbo = 3, .bunsi = 1, .ookisa = 1500, .kitenx = 2000, .kiteny = 0});
+        window.surface->tail({.bunbo = 2, .bunsi = 1, .ookisa = 1500, .kitenx = 0, .kiteny = 2000});
+        window.surface->tail({.bunbo = 3, .bunsi = 1, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
+        QCOMPARE(window.surface->accessibleDescription(), u"3等分して1個が青いタイル図、2等分して1個が青いタイル図"_s);
+    }
+
+    // Thousands of presses pile up the drawing; the description names the latest
+    // pictures and counts the rest.
+    void staysShortHoweverMuchIsDrawn()
+    {
+        Window window;
+        for (qint64 i = 1; i <= 2900; ++i)
+            window.surface->tail({.bunbo = 100 + i, .bunsi = i, .ookisa = 1500, .kitenx = 0, .kiteny = 0});
+        const QString description = window.surface->accessibleDescription();
+        QVERIFY2(description.size() < 250, qPrintable(description));
+        QVERIFY(description.contains(u"3000等分して2900個が青いタイル図"_s));
+        QVERIFY(description.contains(u"2995等分して2895個が青いタイル図"_s));
+        QVERIFY(!description.contains(u"2994等分"_s));
+        QVERIFY(description.endsWith(u"ほかに、前にかいた図が2894種類あります"_s));
     }
 
     void aGrownWindowShowsTheSamePictureAsANewOne()

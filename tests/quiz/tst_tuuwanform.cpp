@@ -11,11 +11,16 @@
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -199,6 +204,98 @@ private slots:
         QCOMPARE(box(3)->text(), QString());
         box(1)->setText(u"×"_s);
         QCOMPARE(box(3)->text(), u"×"_s);
+    }
+
+    // However the right denominator's text changes, it comes back to the left one's
+    // at once: a screen reader or an on-screen keyboard sets the text without any
+    // typing.
+    void theRightDenominatorCannotDisagree_data()
+    {
+        QTest::addColumn<std::function<void(QLineEdit *)>>("change");
+        QTest::newRow("set by the program") << std::function<void(QLineEdit *)>([](QLineEdit *box) {
+            box->setText(u"24"_s);
+        });
+        QTest::newRow("set through accessibility") << std::function<void(QLineEdit *)>([](QLineEdit *box) {
+            QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, u"24"_s);
+        });
+        QTest::newRow("replaced through accessibility") << std::function<void(QLineEdit *)>([](QLineEdit *box) {
+            QAccessible::queryAccessibleInterface(box)->editableTextInterface()->replaceText(0, 2, u"24"_s);
+        });
+        QTest::newRow("pasted") << std::function<void(QLineEdit *)>([](QLineEdit *box) {
+            QApplication::clipboard()->setText(u"24"_s);
+            box->selectAll();
+            box->paste();
+        });
+        QTest::newRow("undone") << std::function<void(QLineEdit *)>([](QLineEdit *box) {
+            QTest::keyClicks(box, u"4"_s);
+            box->undo();
+        });
+    }
+
+    void theRightDenominatorCannotDisagree()
+    {
+        QFETCH(std::function<void(QLineEdit *)>, change);
+        button(u"Command1"_s)->click();
+        box(1)->setText(u"12"_s);
+        change(box(3));
+        QCOMPARE(box(3)->text(), u"12"_s);
+
+        // The problem 1/4 and 1/6 answered right, whatever was tried on the right box.
+        box(0)->setText(u"3"_s);
+        box(2)->setText(u"2"_s);
+        change(box(3));
+        button(u"Command2"_s)->click();
+        QCOMPARE(messages->texts, QStringList{messages::tryNextProblem});
+    }
+
+    // Wherever a new problem comes from, or the boxes are emptied, the focus waits
+    // in the first answer box; an empty box takes it after its message.
+    void focusWaitsWhereTheNextDigitBelongs_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QStringList>("typed"); // Text1(0) to Text1(2) before the press
+        QTest::addColumn<int>("focused");
+        QTest::newRow("はじめる") << u"Command1"_s << QStringList{{}, {}, {}} << 0;
+        QTest::newRow("３分ゲームをする") << u"Command4"_s << QStringList{{}, {}, {}} << 0;
+        QTest::newRow("やり直し") << u"Command5"_s << QStringList{u"3"_s, u"12"_s, u"2"_s} << 0;
+        QTest::newRow("right answer") << u"Command2"_s << QStringList{u"3"_s, u"12"_s, u"2"_s} << 0;
+        QTest::newRow("wrong answer") << u"Command2"_s << QStringList{u"6"_s, u"24"_s, u"4"_s} << 0;
+        QTest::newRow("empty left numerator") << u"Command2"_s << QStringList{{}, u"12"_s, u"2"_s} << 0;
+        QTest::newRow("empty denominators") << u"Command2"_s << QStringList{u"3"_s, {}, u"2"_s} << 1;
+        QTest::newRow("empty right numerator") << u"Command2"_s << QStringList{u"3"_s, u"12"_s, {}} << 2;
+    }
+
+    void focusWaitsWhereTheNextDigitBelongs()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QStringList, typed);
+        QFETCH(int, focused);
+        button(u"Command1"_s)->click();
+        for (int i = 0; i < 3; ++i)
+            box(i)->setText(typed[i]);
+        button(pressed)->setFocus();
+        button(pressed)->click();
+        QCOMPARE(window->focusWidget(), box(focused));
+    }
+
+    // Typed from the keyboard alone: Return goes from box to box, and in the last,
+    // the right denominator that fills itself, it checks the answer.
+    void returnTakesThePupilThroughTheAnswer()
+    {
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(button(u"Command1"_s), Qt::Key_Space);
+        for (const QString &typed : {u"3"_s, u"12"_s, u"2"_s}) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), box(3));
+        QCOMPARE(box(3)->text(), u"12"_s);
+        QVERIFY(messages->texts.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(messages->texts, QStringList{messages::tryNextProblem});
+        QCOMPARE(problem(), (QStringList{u"2"_s, u"3"_s, u"3"_s, u"8"_s}));
+        QCOMPARE(QApplication::focusWidget(), box(0));
     }
 
     void startPosesTwoFractionsWithTheirDiagrams()

@@ -11,6 +11,7 @@
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -415,6 +416,54 @@ private slots:
         QCOMPARE(box(0)->text(), QString());
         tick();
         QCOMPARE(caption(u"Label4"_s), countdown(179));
+    }
+
+    // Wherever a new problem comes from, or the boxes are emptied, the focus waits
+    // in the first answer box, the denominator; an empty box takes it after its
+    // message.
+    void focusWaitsWhereTheNextDigitBelongs_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("numerator"); // typed before the press
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("はじめる") << u"Command1(0)"_s << QString() << QString() << 0;
+        QTest::newRow("３分ゲームにちょう戦") << u"Command3"_s << QString() << QString() << 0;
+        QTest::newRow("やり直し") << u"Command4"_s << u"1"_s << u"2"_s << 0;
+        QTest::newRow("right answer") << u"Command5"_s << u"1"_s << u"2"_s << 0;
+        QTest::newRow("wrong answer") << u"Command5"_s << u"2"_s << u"4"_s << 0;
+        QTest::newRow("empty denominator") << u"Command5"_s << u"1"_s << QString() << 0;
+        QTest::newRow("empty numerator") << u"Command5"_s << QString() << u"2"_s << 1;
+    }
+
+    void focusWaitsWhereTheNextDigitBelongs()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(int, focused);
+        button(u"Command1(0)"_s)->click();
+        box(1)->setText(numerator);
+        box(0)->setText(denominator);
+        button(pressed)->setFocus();
+        button(pressed)->click();
+        QCOMPARE(window->focusWidget(), box(focused));
+    }
+
+    // Typed from the keyboard alone: digits, Return to the numerator, Return to check.
+    void returnTakesThePupilThroughTheAnswer()
+    {
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(button(u"Command1(0)"_s), Qt::Key_Space);
+        QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(1));
+        QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(messages->texts, QStringList{messages::nextProblem});
+        QCOMPARE(caption(u"Label1(0)"_s), u"9"_s);
+        QCOMPARE(QApplication::focusWidget(), box(0));
     }
 
     void startAgainEmptiesOnlyTheBoxes()

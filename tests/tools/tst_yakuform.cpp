@@ -173,11 +173,12 @@ private slots:
         QTest::addColumn<QString>("numeratorAfter");
 
         const QString nothing;
-        QTest::newRow("numerator empty") << nothing << u"8"_s << messages::enterNumeratorAndDenominator << nothing
-                                         << nothing;
-        QTest::newRow("denominator empty") << u"6"_s << nothing << messages::enterNumeratorAndDenominator << nothing
-                                           << u"6"_s;
-        QTest::newRow("both empty") << nothing << nothing << messages::enterNumeratorAndDenominator << nothing
+        // An empty box takes the focus, the first of them when both are.
+        QTest::newRow("numerator empty") << nothing << u"8"_s << messages::enterNumeratorAndDenominator
+                                         << u"Text1(1)"_s << nothing;
+        QTest::newRow("denominator empty") << u"6"_s << nothing << messages::enterNumeratorAndDenominator
+                                           << u"Text1(2)"_s << u"6"_s;
+        QTest::newRow("both empty") << nothing << nothing << messages::enterNumeratorAndDenominator << u"Text1(1)"_s
                                     << nothing;
         QTest::newRow("numerator of blanks") << u"  "_s << u"8"_s << messages::notANumber << u"Text1(1)"_s
                                              << u"  "_s;
@@ -211,6 +212,7 @@ private slots:
         type(u"7"_s, numerator, denominator);
         const QStringList before = snapshot(form.get());
 
+        button(u"Command1"_s)->setFocus();
         button(u"Command1"_s)->click();
 
         QCOMPARE(messages.texts, QStringList{message});
