@@ -182,8 +182,8 @@ private slots:
                                                 << QStringList{u"Formversion"_s};
         QTest::newRow("F10 Right Right Space") << K{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
                                                << QStringList{u"Formversion"_s};
-        QTest::newRow("F10 Left Return") << K{Qt::Key_F10, Qt::Key_Left, Qt::Key_Return}
-                                         << QStringList{u"Formversion"_s};
+        QTest::newRow("F10 Left Left Return") << K{Qt::Key_F10, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}
+                                              << QStringList{u"Formversion"_s};
         QTest::newRow("Alt Right Right Return") << K{Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
                                                 << QStringList{u"Formversion"_s};
         QTest::newRow("F10 Right Right Down") << K{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
