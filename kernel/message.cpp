@@ -78,6 +78,10 @@ protected:
         case QEvent::Close:
             closeWindow();
             return false;
+        case QEvent::Show:
+            // A window kept on closing may be shown again, and is open again.
+            closed_ = false;
+            return false;
         case QEvent::Hide:
             // A minimised window is hidden by the window system, not closed.
             if (!event->spontaneous())

@@ -173,6 +173,21 @@ private slots:
         QVERIFY(!kernel::message(nullptr, u"三"_s));
     }
 
+    void windowShownAgainShowsMessagesAgain()
+    {
+        MessageRecorder recorder;
+        QWidget window;
+        window.show();
+        recorder.whileOpen = [&](const QString &text) {
+            if (text == u"一"_s)
+                window.close();
+        };
+        QVERIFY(!kernel::message(&window, u"一"_s));
+        window.show();
+        QVERIFY(kernel::message(&window, u"二"_s));
+        QCOMPARE(recorder.texts, (QStringList{u"一"_s, u"二"_s}));
+    }
+
     void refusalHandsTheBoxBackOnlyToAnOpenWindow_data()
     {
         QTest::addColumn<bool>("closeMeanwhile");
