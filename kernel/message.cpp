@@ -60,7 +60,11 @@ public:
         }
     }
 
-    void addBox(QMessageBox *box) { boxes_.append(box); }
+    void addBox(QMessageBox *box)
+    {
+        boxes_.removeIf([](const QPointer<QMessageBox> &closed) { return closed.isNull(); });
+        boxes_.append(box);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
