@@ -106,8 +106,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             box = openBox();
             leave(window, route);
-            // Whatever the window left posted is delivered while the box is still up.
-            QCoreApplication::processEvents();
+            // The window's deletion is delivered while the box is still up.
+            runDeferredDeletes();
         });
         QVERIFY(!kernel::message(window, u"答え"_s));
         QVERIFY(!box || !box->isVisible());
