@@ -1,6 +1,7 @@
 #include "message.h"
 
 #include "messages.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -121,6 +122,12 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text)
     box->setTextFormat(Qt::PlainText);
     box->setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
     box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // A message is read from as far away as its window, so it takes the window's zoom.
+    QFont font = box->font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scaleOf(window).factor);
+        box->setFont(font);
+    }
     guard->addBox(box);
     box->exec();
     delete box;

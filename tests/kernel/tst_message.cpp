@@ -1,6 +1,7 @@
 #include "kernel/entries.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
+#include "kernel/zoom.h"
 #include "support/recorders.h"
 
 #include <QApplication>
@@ -83,6 +84,33 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         runDeferredDeletes();
         QVERIFY(window);
+        delete window;
+    }
+
+    // On a projector the message is read from as far away as its window.
+    void boxTakesTheWindowsZoom()
+    {
+        QPointer<QWidget> window = openWindow();
+        kernel::zoomWindow(window, 1500, 1500, false);
+        double normal = 0;
+        double zoomed = 0;
+        const auto measure = [](double &points) {
+            QTimer::singleShot(0, [&points] {
+                QMessageBox *box = openBox();
+                QVERIFY(box);
+                points = box->font().pointSizeF();
+                box->button(QMessageBox::Ok)->click();
+            });
+        };
+        measure(normal);
+        QVERIFY(kernel::message(window, u"x"_s));
+        kernel::Zoom::instance().setPercent(200);
+        QCOMPARE(kernel::Zoom::instance().percent(), 200);
+        measure(zoomed);
+        QVERIFY(kernel::message(window, u"x"_s));
+        kernel::Zoom::instance().setPercent(100);
+        QVERIFY(normal > 0);
+        QCOMPARE(zoomed, 2 * normal);
         delete window;
     }
 
