@@ -30,11 +30,10 @@ import time
 
 INSIDE = "POLKANO_DRIVER_INSIDE"
 
-# Lines the program may print without anything being wrong.
+# Lines the program may print without anything being wrong: Qt's note about the
+# runtime folder, which the driver makes private for each run.
 HARMLESS = [
-    # Qt's own notes about the private, bare session it runs in.
     re.compile(r"^QStandardPaths: "),
-    re.compile(r"^qt\.qpa\.xcb: XKeyboard extension not present"),
 ]
 
 
@@ -293,7 +292,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--hang-seconds", type=float, default=15,
                         help="how long the program may leave a call unanswered")
-    parser.add_argument("--verbose", action="store_true", help="print every event")
+    parser.add_argument("--verbose", action="store_true", help="print every event and the program's output")
     arguments = parser.parse_args()
     if not os.environ.get(INSIDE):
         return run_inside_private_session(sys.argv[1:])
@@ -312,6 +311,8 @@ def main():
         program.stop()
         return 1
     program.stop()
+    if arguments.verbose:
+        print("\n".join(program.lines))
     print(f"PASS: {arguments.events} events with seed {arguments.seed} in {time.monotonic() - started:.0f} s, "
           f"{program.starts} starts of the program, " + ", ".join(f"{n} {what}" for what, n in counts.items()))
     return 0
