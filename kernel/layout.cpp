@@ -157,6 +157,7 @@ Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
     , autoSize_(autoSize)
     , purpose_(accessibleName)
 {
+    setTextFormat(Qt::PlainText);
 }
 
 void Label::setCaption(const QString &caption)
@@ -191,6 +192,7 @@ Entry::Entry(QWidget *parent, bool keepSelection)
     : QLineEdit(parent)
     , keepSelection_(keepSelection)
 {
+    setMaxLength(maxEntryLength);
 }
 
 void Entry::focusOutEvent(QFocusEvent *event)

@@ -20,6 +20,11 @@ class QSvgRenderer;
 namespace kernel {
 
 constexpr int twipsPerPixel = 15;
+
+// The longest text an entry box takes. Every number a pupil types, long decimals
+// included, and any whole-part text fit in 32 characters; a longer text, pasted or
+// otherwise, is cut there, so that no text can take seconds to lay out.
+constexpr int maxEntryLength = 32;
 int pixels(int twips);
 
 // The program's Japanese gothic, ＭＳ Ｐゴシック where it exists and otherwise the
@@ -63,7 +68,8 @@ struct Bar {
     QString accessibleName = {};
 };
 
-// A label whose caption can size it to its text, as the layout asks. A label with
+// A label whose caption can size it to its text, as the layout asks, shown as plain
+// text: a caption copied from what the pupil typed is never read as markup. A label with
 // an accessible name tells screen readers that name before its caption, as in
 // "答えの分子、3": the name alone would hide the caption from them.
 class Label : public QLabel
@@ -84,7 +90,8 @@ private:
 };
 
 // An entry box that can keep its selection shown while another control has the
-// focus, so that a refused number stays marked after the pupil clicks elsewhere.
+// focus, so that a refused number stays marked after the pupil clicks elsewhere. It
+// takes at most maxEntryLength characters.
 class Entry : public QLineEdit
 {
     Q_OBJECT

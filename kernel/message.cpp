@@ -60,7 +60,11 @@ public:
         }
     }
 
-    void addBox(QMessageBox *box) { boxes_.append(box); }
+    void addBox(QMessageBox *box)
+    {
+        boxes_.removeIf([](const QPointer<QMessageBox> &closed) { return closed.isNull(); });
+        boxes_.append(box);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -77,6 +81,10 @@ protected:
             return false;
         case QEvent::Close:
             closeWindow();
+            return false;
+        case QEvent::Show:
+            // A window kept on closing may be shown again, and is open again.
+            closed_ = false;
             return false;
         case QEvent::Hide:
             // A minimised window is hidden by the window system, not closed.

@@ -2,10 +2,12 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +111,138 @@ double nextUniform()
     return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
 }
 
+// Factoring a common divisor, so that yakusuu costs little for any gcd up to 2^63:
+// a deterministic Miller-Rabin test and Pollard's rho (Brent's cycle search).
+
+quint64 mulMod(quint64 a, quint64 b, quint64 m)
+{
+    return static_cast<quint64>(static_cast<unsigned __int128>(a) * b % m);
+}
+
+quint64 powMod(quint64 base, quint64 exponent, quint64 m)
+{
+    quint64 result = 1;
+    base %= m;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1)
+            result = mulMod(result, base, m);
+        base = mulMod(base, base, m);
+    }
+    return result;
+}
+
+// These twelve bases decide primality for every number below 2^64.
+bool isPrime(quint64 n)
+{
+    constexpr quint64 bases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    if (n < 2)
+        return false;
+    for (quint64 p : bases) {
+        if (n % p == 0)
+            return n == p;
+    }
+    quint64 odd = n - 1;
+    int twos = 0;
+    for (; odd % 2 == 0; odd /= 2)
+        ++twos;
+    for (quint64 a : bases) {
+        quint64 x = powMod(a, odd, n);
+        if (x == 1 || x == n - 1)
+            continue;
+        bool composite = true;
+        for (int i = 1; i < twos && composite; ++i) {
+            x = mulMod(x, x, n);
+            composite = x != n - 1;
+        }
+        if (composite)
+            return false;
+    }
+    return true;
+}
+
+// A divisor of the composite n other than 1 and n. The differences are multiplied
+// together and their gcd with n taken once a batch; a batch that overshoots to n
+// is walked again one step at a time.
+quint64 rhoDivisor(quint64 n)
+{
+    constexpr quint64 batch = 128;
+    for (quint64 c = 1;; ++c) {
+        const auto step = [n, c](quint64 x) { return (mulMod(x, x, n) + c) % n; };
+        const auto distance = [](quint64 x, quint64 y) { return x > y ? x - y : y - x; };
+        quint64 y = 2, x = 2, saved = 2, product = 1, divisor = 1;
+        for (quint64 power = 1; divisor == 1; power *= 2) {
+            x = y;
+            for (quint64 done = 0; done < power && divisor == 1; done += batch) {
+                saved = y;
+                for (quint64 i = 0; i < std::min(batch, power - done); ++i) {
+                    y = step(y);
+                    product = mulMod(product, distance(x, y), n);
+                }
+                divisor = std::gcd(product, n);
+            }
+        }
+        if (divisor == n) {
+            do {
+                saved = step(saved);
+                divisor = std::gcd(distance(x, saved), n);
+            } while (divisor == 1);
+        }
+        if (divisor != n)
+            return divisor;
+    }
+}
+
+void collectPrimeFactors(quint64 n, std::vector<quint64> &factors)
+{
+    if (n == 1)
+        return;
+    if (isPrime(n)) {
+        factors.push_back(n);
+        return;
+    }
+    const quint64 divisor = rhoDivisor(n);
+    collectPrimeFactors(divisor, factors);
+    collectPrimeFactors(n / divisor, factors);
+}
+
+// The prime factors of n >= 1 with their powers, smallest first.
+std::vector<std::pair<quint64, int>> primePowers(quint64 n)
+{
+    std::vector<quint64> factors;
+    for (quint64 p = 2; p < 1000 && p * p <= n; ++p) {
+        for (; n % p == 0; n /= p)
+            factors.push_back(p);
+    }
+    collectPrimeFactors(n, factors);
+    std::sort(factors.begin(), factors.end());
+    std::vector<std::pair<quint64, int>> powers;
+    for (quint64 p : factors) {
+        if (!powers.empty() && powers.back().first == p)
+            ++powers.back().second;
+        else
+            powers.emplace_back(p, 1);
+    }
+    return powers;
+}
+
+// The largest divisor of n that is not above limit, trying every divisor built
+// from the prime powers (at most about 100,000 below 2^63).
+quint64 largestDivisorUpTo(const std::vector<std::pair<quint64, int>> &powers, std::size_t next, quint64 divisor,
+                           quint64 limit)
+{
+    if (next == powers.size())
+        return divisor;
+    quint64 best = 1;
+    const auto [prime, count] = powers[next];
+    for (int i = 0; i <= count; ++i) {
+        best = std::max(best, largestDivisorUpTo(powers, next + 1, divisor, limit));
+        if (i == count || divisor > limit / prime)
+            break;
+        divisor *= prime;
+    }
+    return best;
+}
+
 } // namespace
 
 bool isEmpty(const QString &text)
@@ -173,18 +307,9 @@ std::optional<qint64> yakusuu(qint64 a, qint64 b, qint64 start)
     const quint64 limit = static_cast<quint64>(start);
     if (common <= limit)
         return static_cast<qint64>(common);
-    // The common divisors of a and b are the divisors of their greatest one: walking
-    // its divisor pairs finds the largest not above start without a long countdown.
-    quint64 best = 1;
-    for (quint64 i = 1; i <= common / i; ++i) {
-        if (common % i != 0)
-            continue;
-        if (i <= limit)
-            best = std::max(best, i);
-        if (common / i <= limit)
-            best = std::max(best, common / i);
-    }
-    return static_cast<qint64>(best);
+    // The common divisors of a and b are the divisors of their greatest one, made
+    // from its prime factors.
+    return static_cast<qint64>(largestDivisorUpTo(primePowers(common), 0, 1, limit));
 }
 
 void reseed()

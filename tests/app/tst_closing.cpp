@@ -304,6 +304,8 @@ private slots:
             shown = box->text();
             atMessage = stateOf(window);
             press(window, endButton(tried.kind));
+            // As the box's event loop may before it ends.
+            runDeferredDeletes();
         });
         tried.bringUp(window);
         QCOMPARE(shown, tried.expected);

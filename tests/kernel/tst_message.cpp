@@ -106,8 +106,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             box = openBox();
             leave(window, route);
-            // Whatever the window left posted is delivered while the box is still up.
-            QCoreApplication::processEvents();
+            // The window's deletion is delivered while the box is still up.
+            runDeferredDeletes();
         });
         QVERIFY(!kernel::message(window, u"答え"_s));
         QVERIFY(!box || !box->isVisible());
@@ -171,6 +171,21 @@ private slots:
         runDeferredDeletes();
         QVERIFY(!window);
         QVERIFY(!kernel::message(nullptr, u"三"_s));
+    }
+
+    void windowShownAgainShowsMessagesAgain()
+    {
+        MessageRecorder recorder;
+        QWidget window;
+        window.show();
+        recorder.whileOpen = [&](const QString &text) {
+            if (text == u"一"_s)
+                window.close();
+        };
+        QVERIFY(!kernel::message(&window, u"一"_s));
+        window.show();
+        QVERIFY(kernel::message(&window, u"二"_s));
+        QCOMPARE(recorder.texts, (QStringList{u"一"_s, u"二"_s}));
     }
 
     void refusalHandsTheBoxBackOnlyToAnOpenWindow_data()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -192,6 +194,23 @@ private slots:
         QTest::newRow("negative numerator") << -6LL << 9LL << 9LL << 3LL;
         QTest::newRow("huge answer") << 536821761LL << 1073643522LL << 1073643522LL << 536821761LL;
         QTest::newRow("huge coprime") << 1073643521LL << 1073643522LL << 1073643522LL << 1LL;
+
+        // Common divisors up to 2^63, where walking the divisor pairs took seconds.
+        constexpr qint64 prime = 9223372036854775783LL; // the largest below 2^63
+        constexpr qint64 p = 3037000493LL, q = 3037000453LL; // primes near the square root of 2^63
+        constexpr qint64 manyDivisors = 897612484786617600LL; // 103,680 divisors
+        QTest::newRow("largest prime, below it") << prime << prime << prime - 1 << 1LL;
+        QTest::newRow("largest prime, from it") << -prime << prime << prime << prime;
+        QTest::newRow("two large primes, below both") << p * q << p * q << q - 1 << 1LL;
+        QTest::newRow("two large primes, below the larger") << p * q << -p * q << p - 1 << q;
+        QTest::newRow("two large primes, below their product") << p * q << p * q << p * q - 1 << p;
+        QTest::newRow("square of a large prime") << p * p << p * p << p * p - 1 << p;
+        QTest::newRow("2^63") << std::numeric_limits<qint64>::min() << std::numeric_limits<qint64>::min()
+                              << std::numeric_limits<qint64>::max() << (1LL << 62);
+        QTest::newRow("many divisors, from 10^9") << manyDivisors * 2 << manyDivisors * 3 << 1000000000LL
+                                                  << 999734400LL;
+        QTest::newRow("many divisors, from 123456789012345")
+            << manyDivisors << manyDivisors * 7 << 123456789012345LL << 123298418239920LL;
     }
 
     void yakusuu()
@@ -213,6 +232,31 @@ private slots:
                         --i;
                     QCOMPARE(numbers::yakusuu(a, b, start), std::optional<qint64>(i));
                 }
+    }
+
+    // Greatest common divisors up to ten million, with few and with many factors,
+    // from starts all over their range, against a walk of their divisor pairs.
+    void yakusuuAgreesWithTheDivisorWalk()
+    {
+        const auto walk = [](qint64 common, qint64 start) {
+            qint64 best = 1;
+            for (qint64 i = 1; i * i <= common; ++i) {
+                if (common % i != 0)
+                    continue;
+                if (i <= start)
+                    best = std::max(best, i);
+                if (common / i <= start)
+                    best = std::max(best, common / i);
+            }
+            return best;
+        };
+        quint64 state = 12345;
+        for (int i = 0; i < 3000; ++i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const qint64 common = i % 2 == 0 ? qint64(state >> 41) + 1 : qint64(720720) * (i % 13 + 1);
+            const qint64 start = qint64((state >> 20) % quint64(common)) + 1;
+            QCOMPARE(numbers::yakusuu(common * 3, common * 4, start), std::optional<qint64>(walk(common, start)));
+        }
     }
 
     void yakusuuRefusesStartBelowOne()
