@@ -83,9 +83,6 @@ ORDINARY = ["", " ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12
 
 CLOSERS = ("おわる", "終了する", "終了")
 
-# Closing a window, or the program, while one of its messages is open.
-CLOSE_UNDER_MESSAGE = True
-
 
 class Failure(Exception):
     pass
@@ -244,7 +241,7 @@ def drive(program, events, seed, log):
                     counts["OK"] += 1
                     log(event, "OK")
                 continue
-            if messages and roll < 0.8 and others and CLOSE_UNDER_MESSAGE:
+            if messages and roll < 0.8 and others:
                 # Closing a window, or the program, while a message waits on it.
                 closers = [b for w in others for b in controls_of(w)[0] if quietly(lambda: b.name) in CLOSERS]
                 if closers:
@@ -257,8 +254,6 @@ def drive(program, events, seed, log):
                 continue
             window = chooser.choice(others)
             buttons, boxes = controls_of(window)
-            if messages and not CLOSE_UNDER_MESSAGE:
-                buttons = [b for b in buttons if quietly(lambda: b.name) not in CLOSERS]
             if boxes and chooser.random() < 0.45:
                 box = chooser.choice(boxes)
                 text = chooser.choice(hostile if chooser.random() < 0.5 else ORDINARY)

@@ -34,13 +34,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Closing a window, or the whole program, while one of its handlers waits in a
-// message box: what a screen reader or a switch device can do, since modality does
-// not block accessibility actions.
-constexpr bool closeUnderMessage = true;
-
-// Typing the hostile texts below as well as the ordinary ones.
-constexpr bool typeHostileTexts = false;
 
 // The longest a handler may take, from the press to the repainted window.
 #ifdef POLKANO_SANITIZED
@@ -167,7 +160,7 @@ public:
             auto program = std::make_unique<Program>();
             program->showLauncher();
             QTimer pupil;
-            QObject::connect(&pupil, &QTimer::timeout, this, [this] { act(nullptr); });
+            QObject::connect(&pupil, &QTimer::timeout, this, [this] { act(); });
             pupil.start(0);
             QApplication::exec();
             pupil.stop();
@@ -224,7 +217,7 @@ private:
     }
 
     // One event of the pupil's, or, while box is open, of whoever is in front of it.
-    void act(QMessageBox *box)
+    void act(QMessageBox *box = nullptr)
     {
         if (!faults_.isEmpty() || (!box && QApplication::activeModalWidget()))
             return;
@@ -239,11 +232,11 @@ private:
                 box->button(QMessageBox::Ok)->click();
                 return;
             }
-            if (roll < 17 && closeUnderMessage) {
-                closeUnder(box);
+            if (roll < 17) {
+                closeUnder();
                 return;
             }
-            if (depth_ > 2) {
+            if (acting_.size() > 2) {
                 box->button(QMessageBox::Ok)->click();
                 return;
             }
@@ -254,21 +247,26 @@ private:
         QPointer<QWidget> window = open[below(int(open.size()))];
         QApplication::setActiveWindow(window);
 
-        ++depth_;
+        acting_ << window;
         const qsizetype boxesBefore = shown_.size();
         const Times started = now();
+        const QString name = window->objectName();
         const QString done = handle(window);
+        // A window closed while one of its handlers waits goes only once that handler
+        // has returned: a handler never runs on a deleted window.
+        if (!window)
+            fault(u"%1 was deleted while its handler %2 still ran"_s.arg(name, done));
         if (qEnvironmentVariableIsSet("POLKANO_MONKEY_TRACE"))
-            qInfo("%d %s %s", done_, qPrintable(window ? window->objectName() : u"-"_s), qPrintable(done));
+            qInfo("%d %s %s", done_, qPrintable(name), qPrintable(done));
         if (window && window->isVisible())
             window->repaint();
         const Times took = now() - started;
-        --depth_;
+        acting_.removeLast();
         if (shown_.size() != boxesBefore)
             return; // the time went to the pupil reading the message
         if (took.wall > handlerBudget && took.processor > handlerBudget / 2)
             fault(u"%1 in %2 took %3 ms (%4 ms of processor time)"_s
-                      .arg(done, window ? window->objectName() : u"a closed window"_s)
+                      .arg(done, name)
                       .arg(took.wall)
                       .arg(took.processor));
         if (window)
@@ -288,28 +286,27 @@ private:
         return clock;
     }
 
-    // おわる, the close box or 終了 while box waits on a window's handler.
-    void closeUnder(QMessageBox *box)
+    // おわる, the close box or 終了 on a window whose handler waits in a message: the
+    // innermost message's or one further out, under messages opened since.
+    void closeUnder()
     {
         ++closedUnderMessage_;
-        QWidget *under = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         const int route = below(4);
-        if (route == 0) {
+        closeBy(route, acting_.isEmpty() ? nullptr : acting_[below(int(acting_.size()))].data());
+    }
+
+    void closeBy(int route, QWidget *window)
+    {
+        if (route == 0 || !window) {
             end();
             return;
         }
-        if (!under)
-            return;
-        if (route == 1) {
-            under->close();
-            return;
-        }
-        for (QPushButton *button : under->findChildren<QPushButton *>())
-            if (button->text() == u"おわる"_s || button->text() == u"終了する"_s) {
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (route > 1 && (button->text() == u"おわる"_s || button->text() == u"終了する"_s)) {
                 button->click();
                 return;
             }
-        under->close();
+        window->close();
     }
 
     // 終了 in the launcher's menu, or, with the launcher closed, the end as a
@@ -335,29 +332,26 @@ private:
         const int roll = below(20);
         if (roll < 7 && !boxes.isEmpty()) {
             QLineEdit *box = boxes[below(int(boxes.size()))];
-            const QStringList &pool = typeHostileTexts && chance(5) ? hostile : ordinary;
+            const QStringList &pool = chance(5) ? hostile : ordinary;
             box->setText(pool[below(int(pool.size()))]);
             return box->objectName();
         }
         if (roll < 10 && solve(window))
             return u"a valid problem"_s;
-        const bool mayClose = closeUnderMessage || !QApplication::activeModalWidget();
-        if (roll == 10 && mayClose) {
+        if (roll == 10) {
             window->close();
             return u"the close box"_s;
         }
         // 終了 ends everything: now and then, so that the windows have a life first.
-        const auto wanted = [this, mayClose](const QString &name, const QString &text) {
-            if (text == u"おわる"_s)
-                return mayClose;
-            return !(name == u"Command7"_s || name == u"end"_s) || (mayClose && below(30) == 0);
+        const auto wanted = [this](const QString &name) {
+            return !(name == u"Command7"_s || name == u"end"_s) || below(30) == 0;
         };
         QList<QObject *> controls;
         for (QPushButton *button : window->findChildren<QPushButton *>())
-            if (wanted(button->objectName(), button->text()))
+            if (wanted(button->objectName()))
                 controls << button;
         for (QAction *item : window->findChildren<QAction *>())
-            if (!item->objectName().isEmpty() && !item->menu() && wanted(item->objectName(), item->text()))
+            if (!item->objectName().isEmpty() && !item->menu() && wanted(item->objectName()))
                 controls << item;
         if (controls.isEmpty())
             return u"nothing"_s;
@@ -491,7 +485,7 @@ private:
     std::mt19937 random_;
     const int events_;
     int done_ = 0;
-    int depth_ = 0;
+    QList<QPointer<QWidget>> acting_; // the windows whose handlers run, innermost last
     QStringList shown_;
 };
 
