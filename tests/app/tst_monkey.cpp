@@ -2,9 +2,10 @@
 // launcher and its windows come from Program (closing deletes them), the event loop
 // turns (paint, the games' clocks, deferred deletes), and every message is a real
 // modal box that the monkey answers, or closes the window under, while it is open.
-// Fixed seeds, a fixed number of events. It fails on a crash, on a handler that
-// keeps the pupil waiting longer than a frame, on a label that interprets what was
-// typed, and on a valid problem that does not give its answer.
+// Fixed seeds, a fixed number of events. It fails on a crash, on a window deleted
+// while one of its handlers still runs, on a handler that keeps the pupil waiting
+// longer than a frame, on a label that interprets what was typed, on a window that
+// outlives the program, and on a valid problem that does not give its answer.
 // POLKANO_MONKEY_TRACE=1 in the environment prints every event.
 
 #include "app/program.h"
@@ -33,7 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 // The longest a handler may take, from the press to the repainted window.
 #ifdef POLKANO_SANITIZED
