@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include "surface.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
@@ -59,6 +62,57 @@ void installAccessibleWidgets()
     Q_UNUSED(installed);
 }
 
+// QLineEdit keeps this margin inside its frame on either side of its text.
+constexpr int lineEditMargin = 2;
+// No number shrinks below this size, however long.
+constexpr double smallestPoints = 4;
+
+// The largest size between the smallest and the full font's at which fits holds,
+// found by halving the interval; the smallest when none fits.
+template <class Fits>
+QFont largestFitting(const QFont &full, Fits fits)
+{
+    if (fits(full))
+        return full;
+    QFont font = full;
+    double fitting = smallestPoints;
+    double tooLarge = full.pointSizeF();
+    for (int step = 0; step < 8; ++step) {
+        font.setPointSizeF((fitting + tooLarge) / 2);
+        if (fits(font))
+            fitting = font.pointSizeF();
+        else
+            tooLarge = font.pointSizeF();
+    }
+    font.setPointSizeF(fitting);
+    return font;
+}
+
+bool isNumber(const QString &text)
+{
+    const QStringView digits = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Where the label's text puts ink, in its parent's coordinates. A text that wraps
+// is taken at its lines' whole width.
+QRect inkOf(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect contents = label->contentsRect();
+    const QString text = label->text();
+    if (label->wordWrap() && metrics.horizontalAdvance(text) > contents.width())
+        return metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
+            .translated(label->pos());
+    const QRect line = metrics.boundingRect(contents, static_cast<int>(label->alignment()), text);
+    return metrics.tightBoundingRect(text).translated(label->pos() + QPoint(line.x(), line.y() + metrics.ascent()));
+}
+
+int stackIndex(const QWidget *widget)
+{
+    return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+}
+
 Qt::Alignment alignmentOf(unsigned style)
 {
     if (style & Centred)
@@ -89,7 +143,7 @@ QWidget *createControl(QWidget *window, const Control &row)
         auto *label = new Label(window, row.style & AutoSize, row.accessibleName);
         label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
         label->setWordWrap(!(row.style & AutoSize));
-        label->setAutoFillBackground(!(row.style & Transparent));
+        label->setOpaque(!(row.style & Transparent));
         label->setBackgroundRole(QPalette::Button);
         label->setForegroundRole(QPalette::WindowText);
         QPalette palette = label->palette();
@@ -105,13 +159,20 @@ QWidget *createControl(QWidget *window, const Control &row)
         break;
     }
     widget->setObjectName(row.name);
-    if (row.points > 0)
-        widget->setFont(gothic(row.points));
     const QRect box(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
     if (auto *label = qobject_cast<Label *>(widget))
         label->setLaidOut(box);
     else
         widget->setGeometry(box);
+    // After the geometry: entries and labels fit their text to their boxes.
+    if (row.points > 0) {
+        if (auto *entry = qobject_cast<Entry *>(widget))
+            entry->setFullFont(gothic(row.points));
+        else if (auto *label = qobject_cast<Label *>(widget))
+            label->setFullFont(gothic(row.points));
+        else
+            widget->setFont(gothic(row.points));
+    }
     if (!row.accessibleName.isEmpty())
         widget->setAccessibleName(row.accessibleName);
     if (auto *label = qobject_cast<Label *>(widget))
@@ -156,6 +217,7 @@ Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
     : QLabel(parent)
     , autoSize_(autoSize)
     , purpose_(accessibleName)
+    , fullFont_(font())
 {
 }
 
@@ -164,11 +226,44 @@ void Label::setCaption(const QString &caption)
     setText(caption);
     if (!purpose_.isEmpty())
         setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
+    setAutoFillBackground(opaque_ && !caption.isEmpty());
+    placeFor(fullFont_);
+    fitNumbersBeside();
+}
+
+void Label::setLaidOut(const QRect &box)
+{
+    laidOut_ = box;
+    setGeometry(box);
+}
+
+void Label::setFullFont(const QFont &font)
+{
+    fullFont_ = font;
+    placeFor(fullFont_);
+    fitNumbersBeside();
+}
+
+void Label::setOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    setAutoFillBackground(opaque_ && !text().isEmpty());
+}
+
+bool Label::showsNumber() const
+{
+    return isNumber(text());
+}
+
+void Label::placeFor(const QFont &font)
+{
+    setFont(font);
+    const QString caption = text();
     if (!autoSize_) {
         // A centred number wider than its box (a two-digit denominator in a box
         // laid out for one) grows evenly on both sides instead of being cut off.
         if (alignment() & Qt::AlignHCenter) {
-            const int width = std::max(laidOut_.width(), fontMetrics().horizontalAdvance(caption) + 2);
+            const int width = std::max(laidOut_.width(), QFontMetrics(font).horizontalAdvance(caption) + 2);
             setGeometry(laidOut_.x() - (width - laidOut_.width()) / 2, laidOut_.y(), width, laidOut_.height());
         }
         return;
@@ -181,16 +276,75 @@ void Label::setCaption(const QString &caption)
         adjustSize();
 }
 
-void Label::setLaidOut(const QRect &box)
+// Whether the text leaves the window or meets a bar, a box, a button, a picture or
+// another label's text with no pixel between them, or an opaque label covers it.
+bool Label::collides() const
 {
-    laidOut_ = box;
-    setGeometry(box);
+    const QWidget *window = parentWidget();
+    const QRect ink = inkOf(this);
+    if (!window->rect().contains(ink))
+        return true;
+    const QRect clear = ink.adjusted(-1, -1, 1, 1);
+    const int index = stackIndex(this);
+    for (const QObject *object : window->children()) {
+        const auto *other = qobject_cast<const QWidget *>(object);
+        if (!other || other == this || other->isHidden() || other->isWindow()
+            || qobject_cast<const DrawingSurface *>(other))
+            continue;
+        const auto *label = qobject_cast<const Label *>(other);
+        if (!label) {
+            if (other->geometry().intersects(clear))
+                return true;
+            continue;
+        }
+        if (label->text().isEmpty())
+            continue;
+        const QRect otherInk = inkOf(label);
+        if (otherInk.intersects(clear))
+            return true;
+        const bool otherAbove = stackIndex(label) > index;
+        if (otherAbove ? label->autoFillBackground() && label->geometry().intersects(ink)
+                       : autoFillBackground() && geometry().intersects(otherInk))
+            return true;
+    }
+    return false;
+}
+
+void Label::fit()
+{
+    if (!showsNumber() || !parentWidget()) {
+        placeFor(fullFont_);
+        return;
+    }
+    placeFor(largestFitting(fullFont_, [this](const QFont &font) {
+        placeFor(font);
+        return !collides();
+    }));
+}
+
+void Label::fitNumbersBeside()
+{
+    if (!parentWidget())
+        return;
+    for (Label *label : parentWidget()->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->showsNumber())
+            label->fit();
 }
 
 Entry::Entry(QWidget *parent, bool keepSelection)
     : QLineEdit(parent)
     , keepSelection_(keepSelection)
+    , fullFont_(font())
 {
+    // The text takes the whole width inside the frame.
+    setTextMargins(-lineEditMargin, 0, -lineEditMargin, 0);
+    connect(this, &QLineEdit::textChanged, this, &Entry::fit);
+}
+
+void Entry::setFullFont(const QFont &font)
+{
+    fullFont_ = font;
+    fit();
 }
 
 void Entry::focusOutEvent(QFocusEvent *event)
@@ -200,6 +354,36 @@ void Entry::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (keepSelection_ && start >= 0)
         setSelection(start, length);
+    else
+        setCursorPosition(0);
+}
+
+void Entry::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+// Whether the text shows whole in the font: QLineEdit wants a pixel past the
+// text and room for the cursor, or it scrolls.
+bool Entry::fits(const QFont &font) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int width = contents.width() - 2 * lineEditMargin - textMargins().left() - textMargins().right();
+    const QFontMetrics metrics(font);
+    const QString shown = displayText();
+    const int used = metrics.horizontalAdvance(shown) + 1 + style()->pixelMetric(QStyle::PM_TextCursorWidth);
+    return used <= width && metrics.tightBoundingRect(shown).width() <= width
+           && metrics.height() <= contents.height();
+}
+
+void Entry::fit()
+{
+    const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return fits(font); });
+    if (fitting != font())
+        setFont(fitting);
 }
 
 Picture::Picture(QWidget *parent, const QString &resource, bool sunken)

@@ -66,6 +66,12 @@ struct Bar {
 // A label whose caption can size it to its text, as the layout asks. A label with
 // an accessible name tells screen readers that name before its caption, as in
 // "答えの分子、3": the name alone would hide the caption from them.
+//
+// A label that shows a number keeps every digit whole and free: where its text
+// would leave the window, meet a bar, a box, a button, a picture or another
+// label's text, or lie under an opaque label or cover a text with its own
+// background, its font shrinks just enough from the full font. Every such label of the window is fitted again whenever a caption
+// changes. A label with nothing to show paints no background.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -76,27 +82,49 @@ public:
     void setLaidOut(const QRect &box);
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
+    // The font of the text when it fits; a number shrinks from it.
+    void setFullFont(const QFont &font);
+    // Whether the label paints its background while it has something to show.
+    void setOpaque(bool opaque);
 
 private:
+    bool showsNumber() const;
+    void placeFor(const QFont &font);
+    bool collides() const;
+    void fit();
+    void fitNumbersBeside();
+
     bool autoSize_;
+    bool opaque_ = true;
     QString purpose_;
     QRect laidOut_;
+    QFont fullFont_;
 };
 
 // An entry box that can keep its selection shown while another control has the
 // focus, so that a refused number stays marked after the pupil clicks elsewhere.
+// Its text has the whole width inside the frame; a text wider than that shrinks
+// the font just enough to show whole, and shorter text brings the full font back.
+// Left by the focus or set by the program, the box shows its text from the start.
 class Entry : public QLineEdit
 {
     Q_OBJECT
 
 public:
     Entry(QWidget *parent, bool keepSelection);
+    // The font of the text when it fits.
+    void setFullFont(const QFont &font);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool fits(const QFont &font) const;
+    void fit();
+
     bool keepSelection_;
+    QFont fullFont_;
 };
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,

@@ -33,7 +33,7 @@ private slots:
             {u"Label3"_s, Kind::Label, 240, 120, 7095, 615, u"□に数字を入力してください！"_s, 12, kernel::Plain, {},
              QColor(255, 0, 0)},
             {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, {}, 0, kernel::Hidden},
-            {u"Label1(0)"_s, Kind::Label, 600, 2400, 975, 975, {}, 48, kernel::Centred},
+            {u"Label1(0)"_s, Kind::Label, 600, 3000, 975, 975, {}, 48, kernel::Centred},
         };
         const kernel::Bar bars[] = {{u"Line1(0)"_s, 1680, 3240, 2280}, {u"Line1(1)"_s, 5400, 6240, 2280, false}};
         kernel::build(&window, table, bars);
@@ -61,12 +61,12 @@ private slots:
 
         auto *centred = kernel::control<kernel::Label>(&window, u"Label1(0)"_s);
         centred->setCaption(u"8"_s);
-        QCOMPARE(centred->geometry(), QRect(40, 160, 65, 65));
-        centred->setCaption(u"10000"_s); // wider than its box: grows on both sides alike
+        QCOMPARE(centred->geometry(), QRect(40, 200, 65, 65));
+        centred->setCaption(u"100"_s); // wider than its box: grows on both sides alike
         QVERIFY(centred->width() > 65);
-        QVERIFY(qAbs(centred->geometry().center().x() - QRect(40, 160, 65, 65).center().x()) <= 1);
+        QVERIFY(qAbs(centred->geometry().center().x() - QRect(40, 200, 65, 65).center().x()) <= 1);
         centred->setCaption(u"9"_s);
-        QCOMPARE(centred->geometry(), QRect(40, 160, 65, 65));
+        QCOMPARE(centred->geometry(), QRect(40, 200, 65, 65));
 
         auto *instruction = kernel::control<kernel::Label>(&window, u"Label3"_s);
         QCOMPARE(instruction->palette().color(QPalette::WindowText), QColor(255, 0, 0));
