@@ -270,20 +270,34 @@ void Label::placeFor(const QFont &font)
     }
     // An empty label that sizes itself to its text has no width, so an opaque one
     // leaves no patch of colour on the window.
-    if (caption.isEmpty())
+    if (caption.isEmpty()) {
         resize(0, height());
-    else
-        adjustSize();
+        return;
+    }
+    adjustSize();
+    // At the smallest sizes the text's ink can reach a pixel past its advance.
+    const int inkRight = QFontMetrics(font).tightBoundingRect(caption).right() + 1;
+    if (inkRight > width())
+        resize(inkRight, height());
+    if (centredOnBox_)
+        move(laidOut_.center().x() - width() / 2, y());
+    else if (showsNumber())
+        move(laidOut_.x(), y());
 }
 
-// Whether the text leaves the window or meets a bar, a box, a button, a picture or
-// another label's text with no pixel between them, or an opaque label covers it.
+// Whether the text leaves the window, comes near a bar, a box, a button, a
+// picture or another label's text, lies under an opaque label or covers another
+// text with its background. A control level with the label's laid-out row (a bar
+// beside a whole part) keeps the text clear of its columns, so that a digit never
+// stands over the end of a bar.
 bool Label::collides() const
 {
     const QWidget *window = parentWidget();
     const QRect ink = inkOf(this);
     if (!window->rect().contains(ink))
         return true;
+    // Half a digit between two numbers, so that they do not read as one.
+    const int gap = std::max(1, QFontMetrics(fullFont_).horizontalAdvance(u'0') / 2);
     const QRect clear = ink.adjusted(-1, -1, 1, 1);
     const int index = stackIndex(this);
     for (const QObject *object : window->children()) {
@@ -293,14 +307,16 @@ bool Label::collides() const
             continue;
         const auto *label = qobject_cast<const Label *>(other);
         if (!label) {
-            if (other->geometry().intersects(clear))
+            const QRect place = other->geometry();
+            const bool level = place.top() <= laidOut_.bottom() && place.bottom() >= laidOut_.top();
+            if (level ? place.left() <= clear.right() && place.right() >= clear.left() : place.intersects(clear))
                 return true;
             continue;
         }
         if (label->text().isEmpty())
             continue;
         const QRect otherInk = inkOf(label);
-        if (otherInk.intersects(clear))
+        if (otherInk.intersects(label->showsNumber() ? ink.adjusted(-gap, -1, gap, 1) : clear))
             return true;
         const bool otherAbove = stackIndex(label) > index;
         if (otherAbove ? label->autoFillBackground() && label->geometry().intersects(ink)
@@ -310,25 +326,43 @@ bool Label::collides() const
     return false;
 }
 
-void Label::fit()
-{
-    if (!showsNumber() || !parentWidget()) {
-        placeFor(fullFont_);
-        return;
-    }
-    placeFor(largestFitting(fullFont_, [this](const QFont &font) {
-        placeFor(font);
-        return !collides();
-    }));
-}
-
+// Numbers that crowd each other shrink together, a step at a time, so that none
+// keeps its full size at another's cost; a number that meets a bar or a box, or
+// would leave the window, shrinks alone. A centred number that grows to the right
+// from its box first tries standing centred on it.
 void Label::fitNumbersBeside()
 {
     if (!parentWidget())
         return;
-    for (Label *label : parentWidget()->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly))
-        if (label->showsNumber())
-            label->fit();
+    QList<Label *> numbers;
+    for (Label *label : parentWidget()->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->showsNumber()) {
+            label->centredOnBox_ = false;
+            label->placeFor(label->fullFont_);
+            numbers.append(label);
+        }
+    }
+    constexpr double step = 0.93;
+    for (;;) {
+        QList<Label *> crowded;
+        for (Label *label : std::as_const(numbers))
+            if (label->font().pointSizeF() > smallestPoints && label->collides())
+                crowded.append(label);
+        if (crowded.isEmpty())
+            return;
+        for (Label *label : std::as_const(crowded)) {
+            // A centred number that grew to the right moves to stand centred on its
+            // box before it shrinks.
+            if (label->autoSize_ && (label->alignment() & Qt::AlignHCenter) && !label->centredOnBox_) {
+                label->centredOnBox_ = true;
+                label->placeFor(label->font());
+                continue;
+            }
+            QFont smaller = label->font();
+            smaller.setPointSizeF(std::max(smallestPoints, smaller.pointSizeF() * step));
+            label->placeFor(smaller);
+        }
+    }
 }
 
 Entry::Entry(QWidget *parent, bool keepSelection)
@@ -431,13 +465,20 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
     installAccessibleWidgets();
     QList<QWidget *> pictures;
     QList<QWidget *> inputs;
+    QList<QWidget *> results;
     for (const Control &row : controls) {
         QWidget *widget = createControl(window, row);
         if (row.kind == Kind::Picture)
             pictures.append(widget);
         else if (row.kind != Kind::Label)
             inputs.append(widget);
+        else if (row.text.isEmpty() && (row.style & Centred))
+            results.append(widget);
     }
+    // The empty centred labels receive the numbers; they lie above the signs and
+    // the other labels, so that no sign covers a digit.
+    for (QWidget *widget : results)
+        widget->raise();
     for (const Bar &bar : bars) {
         auto *line = new QWidget(window);
         line->setObjectName(bar.name);

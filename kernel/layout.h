@@ -91,11 +91,11 @@ private:
     bool showsNumber() const;
     void placeFor(const QFont &font);
     bool collides() const;
-    void fit();
     void fitNumbersBeside();
 
     bool autoSize_;
     bool opaque_ = true;
+    bool centredOnBox_ = false; // moved from its left edge to make room
     QString purpose_;
     QRect laidOut_;
     QFont fullFont_;

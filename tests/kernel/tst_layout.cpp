@@ -104,6 +104,63 @@ private slots:
         QVERIFY(!plain->hasSelectedText());
     }
 
+    void entriesShrinkTheirFontForLongTextsAndGrowBack()
+    {
+        QWidget window;
+        const kernel::Control table[] = {
+            {u"Text1(0)"_s, Kind::Entry, 0, 0, 855, 855, {}, 36, kernel::Centred},
+        };
+        kernel::build(&window, table);
+        auto *box = kernel::control<QLineEdit>(&window, u"Text1(0)"_s);
+        box->setText(u"8"_s);
+        QCOMPARE(box->font().pointSizeF(), 36.0);
+        box->setText(u"32767"_s); // five digits cannot show whole at 36 points in 57 pixels
+        QVERIFY(box->font().pointSizeF() < 36.0);
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) + 2 <= box->contentsRect().width());
+        box->setText(u"88"_s);
+        const double twoDigits = box->font().pointSizeF();
+        QVERIFY(twoDigits > 20.0);
+        box->clear();
+        QCOMPARE(box->font().pointSizeF(), 36.0);
+        static_cast<kernel::Entry *>(box)->setFullFont(kernel::gothic(24));
+        QCOMPARE(box->font().pointSizeF(), 24.0);
+    }
+
+    void numbersShrinkToStayInsideTheWindowAndClearOfBars()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        const kernel::Control table[] = {
+            {u"Label2(0)"_s, Kind::Label, 300, 300, 240, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+            {u"Label2(1)"_s, Kind::Label, 1500, 1320, 240, 720, {}, 36, kernel::AutoSize},
+            {u"Label5"_s, Kind::Label, 1500, 2400, 735, 735, {}, 36, kernel::Centred},
+        };
+        const kernel::Bar bars[] = {{u"Line1(0)"_s, 1860, 2460, 1680}};
+        kernel::build(&window, table, bars);
+        auto *wide = kernel::control<kernel::Label>(&window, u"Label2(0)"_s);
+        wide->setCaption(u"1073643522"_s);
+        QVERIFY(wide->font().pointSizeF() < 36.0);
+        QVERIFY(window.rect().contains(wide->geometry()));
+        wide->setCaption(u"3"_s);
+        QCOMPARE(wide->font().pointSizeF(), 36.0);
+
+        // A whole part beside a bar: one digit keeps its size, two shrink short of the bar.
+        auto *whole = kernel::control<kernel::Label>(&window, u"Label2(1)"_s);
+        whole->setCaption(u"1"_s);
+        QCOMPARE(whole->font().pointSizeF(), 36.0);
+        whole->setCaption(u"12"_s);
+        QVERIFY(whole->font().pointSizeF() < 36.0);
+        const int inkRight = whole->x() + whole->fontMetrics().tightBoundingRect(whole->caption()).right();
+        QVERIFY(inkRight < kernel::control<QWidget>(&window, u"Line1(0)"_s)->x());
+
+        auto *empty = kernel::control<kernel::Label>(&window, u"Label5"_s);
+        QVERIFY(!empty->autoFillBackground()); // nothing to show, nothing covered
+        empty->setCaption(u"正解"_s);
+        QVERIFY(empty->autoFillBackground());
+        empty->setCaption({});
+        QVERIFY(!empty->autoFillBackground());
+    }
+
     void fixedWindowsCannotBeResized()
     {
         QWidget window;
