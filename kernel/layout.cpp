@@ -257,13 +257,20 @@ bool Label::showsNumber() const
 
 void Label::placeFor(const QFont &font)
 {
-    setFont(font);
+    if (font != this->font())
+        setFont(font);
+    place();
+    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+}
+
+void Label::place()
+{
     const QString caption = text();
     if (!autoSize_) {
         // A centred number wider than its box (a two-digit denominator in a box
         // laid out for one) grows evenly on both sides instead of being cut off.
         if (alignment() & Qt::AlignHCenter) {
-            const int width = std::max(laidOut_.width(), QFontMetrics(font).horizontalAdvance(caption) + 2);
+            const int width = std::max(laidOut_.width(), fontMetrics().horizontalAdvance(caption) + 2);
             setGeometry(laidOut_.x() - (width - laidOut_.width()) / 2, laidOut_.y(), width, laidOut_.height());
         }
         return;
@@ -276,7 +283,7 @@ void Label::placeFor(const QFont &font)
     }
     adjustSize();
     // At the smallest sizes the text's ink can reach a pixel past its advance.
-    const int inkRight = QFontMetrics(font).tightBoundingRect(caption).right() + 1;
+    const int inkRight = fontMetrics().tightBoundingRect(caption).right() + 1;
     if (inkRight > width())
         resize(inkRight, height());
     if (centredOnBox_)
@@ -293,7 +300,7 @@ void Label::placeFor(const QFont &font)
 bool Label::collides() const
 {
     const QWidget *window = parentWidget();
-    const QRect ink = inkOf(this);
+    const QRect ink = ink_.translated(pos());
     if (!window->rect().contains(ink))
         return true;
     // Half a digit between two numbers, so that they do not read as one.
@@ -315,7 +322,7 @@ bool Label::collides() const
         }
         if (label->text().isEmpty())
             continue;
-        const QRect otherInk = inkOf(label);
+        const QRect otherInk = label->ink_.translated(label->pos());
         if (otherInk.intersects(label->showsNumber() ? ink.adjusted(-gap, -1, gap, 1) : clear))
             return true;
         const bool otherAbove = stackIndex(label) > index;

@@ -90,6 +90,7 @@ public:
 private:
     bool showsNumber() const;
     void placeFor(const QFont &font);
+    void place();
     bool collides() const;
     void fitNumbersBeside();
 
@@ -99,6 +100,7 @@ private:
     QString purpose_;
     QRect laidOut_;
     QFont fullFont_;
+    QRect ink_; // where the text puts ink, in the label's own coordinates
 };
 
 // An entry box that can keep its selection shown while another control has the
