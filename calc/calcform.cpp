@@ -18,6 +18,9 @@ namespace {
 
 constexpr unsigned sized = kernel::AutoSize;
 constexpr unsigned sizedCentred = kernel::AutoSize | kernel::Centred;
+// The signs between the tiles are wider than the gaps they stand in, so they show
+// the tiles' edges through their background.
+constexpr unsigned signBetweenTiles = kernel::AutoSize | kernel::Transparent;
 
 // The window's controls; sign is the operator between the typed numbers.
 std::vector<kernel::Control> calculationLayout(const QString &sign)
@@ -54,10 +57,10 @@ std::vector<kernel::Control> calculationLayout(const QString &sign)
         {u"Command4"_s, Kind::Button, 6480, 3240, 2055, 495, u"答え"_s, 12},
         {u"Command5"_s, Kind::Button, 8640, 3240, 2055, 495, u"約分"_s, 12},
         {u"Command6"_s, Kind::Button, 10800, 3240, 2055, 495, u"おわる"_s, 12},
-        {u"Label1(5)"_s, Kind::Label, 2040, 5520, 225, 720, {}, 36, sized, u"タイル図の間の計算の記号"_s},
-        {u"Label1(7)"_s, Kind::Label, 4320, 5520, 225, 720, {}, 36, sized, u"タイル図の間の等号"_s},
-        {u"Label1(6)"_s, Kind::Label, 6600, 5520, 225, 720, {}, 36, sized, u"タイル図の間の計算の記号"_s},
-        {u"Label1(8)"_s, Kind::Label, 8760, 5520, 225, 720, {}, 36, sized, u"タイル図の間の等号"_s},
+        {u"Label1(5)"_s, Kind::Label, 2040, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
+        {u"Label1(7)"_s, Kind::Label, 4320, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
+        {u"Label1(6)"_s, Kind::Label, 6600, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
+        {u"Label1(8)"_s, Kind::Label, 8760, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include "zoom.h"
+#include "surface.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
@@ -62,6 +64,57 @@ void installAccessibleWidgets()
     Q_UNUSED(installed);
 }
 
+// QLineEdit keeps this margin inside its frame on either side of its text.
+constexpr int lineEditMargin = 2;
+// No number shrinks below this size, however long.
+constexpr double smallestPoints = 4;
+
+// The largest size between the smallest and the full font's at which fits holds,
+// found by halving the interval; the smallest when none fits.
+template <class Fits>
+QFont largestFitting(const QFont &full, Fits fits)
+{
+    if (fits(full))
+        return full;
+    QFont font = full;
+    double fitting = smallestPoints;
+    double tooLarge = full.pointSizeF();
+    for (int step = 0; step < 8; ++step) {
+        font.setPointSizeF((fitting + tooLarge) / 2);
+        if (fits(font))
+            fitting = font.pointSizeF();
+        else
+            tooLarge = font.pointSizeF();
+    }
+    font.setPointSizeF(fitting);
+    return font;
+}
+
+bool isNumber(const QString &text)
+{
+    const QStringView digits = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Where the label's text puts ink, in its parent's coordinates. A text that wraps
+// is taken at its lines' whole width.
+QRect inkOf(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect contents = label->contentsRect();
+    const QString text = label->text();
+    if (label->wordWrap() && metrics.horizontalAdvance(text) > contents.width())
+        return metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
+            .translated(label->pos());
+    const QRect line = metrics.boundingRect(contents, static_cast<int>(label->alignment()), text);
+    return metrics.tightBoundingRect(text).translated(label->pos() + QPoint(line.x(), line.y() + metrics.ascent()));
+}
+
+int stackIndex(const QWidget *widget)
+{
+    return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+}
+
 Qt::Alignment alignmentOf(unsigned style)
 {
     if (style & Centred)
@@ -84,7 +137,8 @@ QFont scaledFont(QFont font, double factor)
 // from the twips and points of the table.
 void followZoom(QWidget *widget, const Control &row)
 {
-    const QFont font = widget->font();
+    // The row's own size: an entry or label may have shrunk its font to its text.
+    const QFont font = row.points > 0 ? gothic(row.points) : widget->font();
     const bool autoSize = row.style & AutoSize;
     const QRect twips(row.left, row.top, row.width, row.height);
     onZoom(widget, [widget, font, autoSize, twips](const Scale &scale) {
@@ -128,7 +182,7 @@ QWidget *createControl(QWidget *window, const Control &row)
         auto *label = new Label(window, row.style & AutoSize, row.accessibleName);
         label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
         label->setWordWrap(!(row.style & AutoSize));
-        label->setAutoFillBackground(!(row.style & Transparent));
+        label->setOpaque(!(row.style & Transparent));
         label->setBackgroundRole(QPalette::Button);
         label->setForegroundRole(QPalette::WindowText);
         QPalette palette = label->palette();
@@ -144,13 +198,20 @@ QWidget *createControl(QWidget *window, const Control &row)
         break;
     }
     widget->setObjectName(row.name);
-    if (row.points > 0)
-        widget->setFont(gothic(row.points));
     const QRect box(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
     if (auto *label = qobject_cast<Label *>(widget))
         label->setLaidOut(box);
     else
         widget->setGeometry(box);
+    // After the geometry: entries and labels fit their text to their boxes.
+    if (row.points > 0) {
+        if (auto *entry = qobject_cast<Entry *>(widget))
+            entry->setFullFont(gothic(row.points));
+        else if (auto *label = qobject_cast<Label *>(widget))
+            label->setFullFont(gothic(row.points));
+        else
+            widget->setFont(gothic(row.points));
+    }
     if (!row.accessibleName.isEmpty())
         widget->setAccessibleName(row.accessibleName);
     if (auto *label = qobject_cast<Label *>(widget))
@@ -196,6 +257,7 @@ Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
     : QLabel(parent)
     , autoSize_(autoSize)
     , purpose_(accessibleName)
+    , fullFont_(font())
 {
     setTextFormat(Qt::PlainText);
 }
@@ -205,6 +267,46 @@ void Label::setCaption(const QString &caption)
     setText(caption);
     if (!purpose_.isEmpty())
         setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
+    setAutoFillBackground(opaque_ && !caption.isEmpty());
+    placeFor(fullFont_);
+    fitNumbersBeside();
+}
+
+void Label::setLaidOut(const QRect &box)
+{
+    laidOut_ = box;
+    setGeometry(box);
+}
+
+void Label::setFullFont(const QFont &font)
+{
+    fullFont_ = font;
+    placeFor(fullFont_);
+    fitNumbersBeside();
+}
+
+void Label::setOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    setAutoFillBackground(opaque_ && !text().isEmpty());
+}
+
+bool Label::showsNumber() const
+{
+    return isNumber(text());
+}
+
+void Label::placeFor(const QFont &font)
+{
+    if (font != this->font())
+        setFont(font);
+    place();
+    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+}
+
+void Label::place()
+{
+    const QString caption = text();
     if (!autoSize_) {
         // A centred number wider than its box (a two-digit denominator in a box
         // laid out for one) grows evenly on both sides instead of being cut off.
@@ -216,33 +318,120 @@ void Label::setCaption(const QString &caption)
     }
     // An empty label that sizes itself to its text has no width, so an opaque one
     // leaves no patch of colour on the window.
-    if (caption.isEmpty())
+    if (caption.isEmpty()) {
         resize(0, height());
-    else
-        adjustSize();
+        return;
+    }
+    adjustSize();
+    // At the smallest sizes the text's ink can reach a pixel past its advance.
+    const int inkRight = fontMetrics().tightBoundingRect(caption).right() + 1;
+    if (inkRight > width())
+        resize(inkRight, height());
+    if (centredOnBox_)
+        move(laidOut_.center().x() - width() / 2, y());
+    else if (showsNumber())
+        move(laidOut_.x(), y());
 }
 
-void Label::setFullFont(const QFont &font)
+// Whether the text leaves the window, comes near a bar, a box, a button, a
+// picture or another label's text, lies under an opaque label or covers another
+// text with its background. A control level with the label's laid-out row (a bar
+// beside a whole part) keeps the text clear of its columns, so that a digit never
+// stands over the end of a bar.
+bool Label::collides() const
 {
-    setFont(font);
+    const QWidget *window = parentWidget();
+    const QRect ink = ink_.translated(pos());
+    if (!window->rect().contains(ink))
+        return true;
+    // Half a digit between two numbers, so that they do not read as one.
+    const int gap = std::max(1, QFontMetrics(fullFont_).horizontalAdvance(u'0') / 2);
+    const QRect clear = ink.adjusted(-1, -1, 1, 1);
+    const int index = stackIndex(this);
+    for (const QObject *object : window->children()) {
+        const auto *other = qobject_cast<const QWidget *>(object);
+        if (!other || other == this || other->isHidden() || other->isWindow()
+            || qobject_cast<const DrawingSurface *>(other))
+            continue;
+        const auto *label = qobject_cast<const Label *>(other);
+        if (!label) {
+            const QRect place = other->geometry();
+            const bool level = place.top() <= laidOut_.bottom() && place.bottom() >= laidOut_.top();
+            if (level ? place.left() <= clear.right() && place.right() >= clear.left() : place.intersects(clear))
+                return true;
+            continue;
+        }
+        if (label->text().isEmpty())
+            continue;
+        const QRect otherInk = label->ink_.translated(label->pos());
+        if (otherInk.intersects(label->showsNumber() ? ink.adjusted(-gap, -1, gap, 1) : clear))
+            return true;
+        const bool otherAbove = stackIndex(label) > index;
+        if (otherAbove ? label->autoFillBackground() && label->geometry().intersects(ink)
+                       : autoFillBackground() && geometry().intersects(otherInk))
+            return true;
+    }
+    return false;
 }
 
-void Label::setLaidOut(const QRect &box)
+// Numbers that crowd each other shrink together, a step at a time, so that none
+// keeps its full size at another's cost; a number that meets a bar or a box, or
+// would leave the window, shrinks alone. A centred number that grows to the right
+// from its box first tries standing centred on it.
+void Label::fitNumbersBeside()
 {
-    laidOut_ = box;
-    setGeometry(box);
+    if (parentWidget())
+        fitNumbers(parentWidget());
+}
+
+void Label::fitNumbers(QWidget *window)
+{
+    QList<Label *> numbers;
+    for (Label *label : window->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->showsNumber()) {
+            label->centredOnBox_ = false;
+            label->placeFor(label->fullFont_);
+            numbers.append(label);
+        }
+    }
+    constexpr double step = 0.93;
+    for (;;) {
+        QList<Label *> crowded;
+        for (Label *label : std::as_const(numbers))
+            if (label->font().pointSizeF() > smallestPoints && label->collides())
+                crowded.append(label);
+        if (crowded.isEmpty())
+            return;
+        for (Label *label : std::as_const(crowded)) {
+            // A centred number that grew to the right moves to stand centred on its
+            // box before it shrinks.
+            if (label->autoSize_ && (label->alignment() & Qt::AlignHCenter) && !label->centredOnBox_) {
+                label->centredOnBox_ = true;
+                label->placeFor(label->font());
+                continue;
+            }
+            QFont smaller = label->font();
+            smaller.setPointSizeF(std::max(smallestPoints, smaller.pointSizeF() * step));
+            label->placeFor(smaller);
+        }
+    }
 }
 
 Entry::Entry(QWidget *parent, bool keepSelection)
     : QLineEdit(parent)
     , keepSelection_(keepSelection)
+    , fullFont_(font())
 {
     setMaxLength(maxEntryLength);
+    // The text takes the whole width inside the frame.
+    setTextMargins(-lineEditMargin, 0, -lineEditMargin, 0);
+    connect(this, &QLineEdit::textChanged, this, &Entry::fit);
 }
 
 void Entry::setFullFont(const QFont &font)
 {
-    setFont(font);
+    fullFont_ = font;
+    fit();
 }
 
 void Entry::focusOutEvent(QFocusEvent *event)
@@ -252,6 +441,36 @@ void Entry::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (keepSelection_ && start >= 0)
         setSelection(start, length);
+    else
+        setCursorPosition(0);
+}
+
+void Entry::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+// Whether the text shows whole in the font: QLineEdit wants a pixel past the
+// text and room for the cursor, or it scrolls.
+bool Entry::fits(const QFont &font) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int width = contents.width() - 2 * lineEditMargin - textMargins().left() - textMargins().right();
+    const QFontMetrics metrics(font);
+    const QString shown = displayText();
+    const int used = metrics.horizontalAdvance(shown) + 1 + style()->pixelMetric(QStyle::PM_TextCursorWidth);
+    return used <= width && metrics.tightBoundingRect(shown).width() <= width
+           && metrics.height() <= contents.height();
+}
+
+void Entry::fit()
+{
+    const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return fits(font); });
+    if (fitting != font())
+        setFont(fitting);
 }
 
 void Entry::setReturnButton(QAbstractButton *button)
@@ -338,13 +557,20 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
     installAccessibleWidgets();
     QList<QWidget *> pictures;
     QList<QWidget *> inputs;
+    QList<QWidget *> results;
     for (const Control &row : controls) {
         QWidget *widget = createControl(window, row);
         if (row.kind == Kind::Picture)
             pictures.append(widget);
         else if (row.kind != Kind::Label)
             inputs.append(widget);
+        else if (row.text.isEmpty() && (row.style & Centred))
+            results.append(widget);
     }
+    // The empty centred labels receive the numbers; they lie above the signs and
+    // the other labels, so that no sign covers a digit.
+    for (QWidget *widget : results)
+        widget->raise();
     for (const Bar &bar : bars) {
         auto *line = new QWidget(window);
         line->setObjectName(bar.name);
@@ -366,6 +592,9 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
         widget->raise();
     for (QWidget *widget : inputs)
         widget->raise();
+    // At a new zoom the numbers are fitted once more, now that the bars and boxes
+    // they keep clear of have their new places too.
+    onZoom(window, [window](const Scale &) { Label::fitNumbers(window); });
 }
 
 void setFocusOrder(QWidget *window, const QStringList &names)

@@ -74,6 +74,12 @@ struct Bar {
 // text: a caption copied from what the pupil typed is never read as markup. A label with
 // an accessible name tells screen readers that name before its caption, as in
 // "答えの分子、3": the name alone would hide the caption from them.
+//
+// A label that shows a number keeps every digit whole and free: where its text
+// would leave the window, meet a bar, a box, a button, a picture or another
+// label's text, or lie under an opaque label or cover a text with its own
+// background, its font shrinks just enough from the full font. Every such label of the window is fitted again whenever a caption
+// changes. A label with nothing to show paints no background.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -82,20 +88,37 @@ public:
     Label(QWidget *parent, bool autoSize, const QString &accessibleName = {});
     // The place and size of the layout, from which the label grows.
     void setLaidOut(const QRect &box);
-    // The font of the label at the window's zoom.
-    void setFullFont(const QFont &font);
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
+    // The font of the text when it fits, at the window's zoom; a number shrinks from it.
+    void setFullFont(const QFont &font);
+    // Whether the label paints its background while it has something to show.
+    void setOpaque(bool opaque);
+    // Fits every number label of the window to the room it has.
+    static void fitNumbers(QWidget *window);
 
 private:
+    bool showsNumber() const;
+    void placeFor(const QFont &font);
+    void place();
+    bool collides() const;
+    void fitNumbersBeside();
+
     bool autoSize_;
+    bool opaque_ = true;
+    bool centredOnBox_ = false; // moved from its left edge to make room
     QString purpose_;
     QRect laidOut_;
+    QFont fullFont_;
+    QRect ink_; // where the text puts ink, in the label's own coordinates
 };
 
 // An entry box that can keep its selection shown while another control has the
 // focus, so that a refused number stays marked after the pupil clicks elsewhere. It
-// takes at most maxEntryLength characters. Return takes the pupil on to the next box
+// takes at most maxEntryLength characters. Its text has the whole width inside the
+// frame; a text wider than that shrinks the font just enough to show whole, and
+// shorter text brings the full font back. Left by the focus or set by the program,
+// the box shows its text from the start. Return takes the pupil on to the next box
 // in the window's keyboard order, its text selected; in a box given a button,
 // Return presses that button instead.
 class Entry : public QLineEdit
@@ -104,19 +127,23 @@ class Entry : public QLineEdit
 
 public:
     Entry(QWidget *parent, bool keepSelection);
-    // The font of the box at the window's zoom.
+    // The font of the text when it fits, at the window's zoom.
     void setFullFont(const QFont &font);
     void setReturnButton(QAbstractButton *button);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void focusNextBox();
+    bool fits(const QFont &font) const;
+    void fit();
 
     bool keepSelection_;
     QPointer<QAbstractButton> returnButton_;
+    QFont fullFont_;
 };
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,

@@ -72,7 +72,7 @@ private slots:
         const auto *operatorSign = kernel::control<kernel::Label>(form, u"Label1(1)"_s);
         QCOMPARE(operatorSign->palette().color(QPalette::WindowText),
                  kernel::systemColour(kernel::SystemColour::TooltipText));
-        QVERIFY(operatorSign->autoFillBackground());
+        QVERIFY(!operatorSign->autoFillBackground()); // empty: no patch of colour
         // The answer's bar stands left of the reduced answer's, though its index is higher.
         QVERIFY(calc.bar(5)->x() < calc.bar(4)->x());
         QCOMPARE(calc.box(5)->y() + 8, calc.box(4)->y());

@@ -34,7 +34,7 @@ private slots:
             {u"Label3"_s, Kind::Label, 240, 120, 7095, 615, u"□に数字を入力してください！"_s, 12, kernel::Plain, {},
              QColor(255, 0, 0)},
             {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, {}, 0, kernel::Hidden},
-            {u"Label1(0)"_s, Kind::Label, 600, 2400, 975, 975, {}, 48, kernel::Centred},
+            {u"Label1(0)"_s, Kind::Label, 600, 3000, 975, 975, {}, 48, kernel::Centred},
         };
         const kernel::Bar bars[] = {{u"Line1(0)"_s, 1680, 3240, 2280}, {u"Line1(1)"_s, 5400, 6240, 2280, false}};
         kernel::build(&window, table, bars);
@@ -62,12 +62,12 @@ private slots:
 
         auto *centred = kernel::control<kernel::Label>(&window, u"Label1(0)"_s);
         centred->setCaption(u"8"_s);
-        QCOMPARE(centred->geometry(), QRect(40, 160, 65, 65));
-        centred->setCaption(u"10000"_s); // wider than its box: grows on both sides alike
+        QCOMPARE(centred->geometry(), QRect(40, 200, 65, 65));
+        centred->setCaption(u"100"_s); // wider than its box: grows on both sides alike
         QVERIFY(centred->width() > 65);
-        QVERIFY(qAbs(centred->geometry().center().x() - QRect(40, 160, 65, 65).center().x()) <= 1);
+        QVERIFY(qAbs(centred->geometry().center().x() - QRect(40, 200, 65, 65).center().x()) <= 1);
         centred->setCaption(u"9"_s);
-        QCOMPARE(centred->geometry(), QRect(40, 160, 65, 65));
+        QCOMPARE(centred->geometry(), QRect(40, 200, 65, 65));
 
         auto *instruction = kernel::control<kernel::Label>(&window, u"Label3"_s);
         QCOMPARE(instruction->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -148,6 +148,63 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(1));
         QTest::keyClick(command1, Qt::Key_Return);
         QCOMPARE(pressed.count(), 2);
+    }
+
+    void entriesShrinkTheirFontForLongTextsAndGrowBack()
+    {
+        QWidget window;
+        const kernel::Control table[] = {
+            {u"Text1(0)"_s, Kind::Entry, 0, 0, 855, 855, {}, 36, kernel::Centred},
+        };
+        kernel::build(&window, table);
+        auto *box = kernel::control<QLineEdit>(&window, u"Text1(0)"_s);
+        box->setText(u"8"_s);
+        QCOMPARE(box->font().pointSizeF(), 36.0);
+        box->setText(u"32767"_s); // five digits cannot show whole at 36 points in 57 pixels
+        QVERIFY(box->font().pointSizeF() < 36.0);
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) + 2 <= box->contentsRect().width());
+        box->setText(u"88"_s);
+        const double twoDigits = box->font().pointSizeF();
+        QVERIFY(twoDigits > 20.0);
+        box->clear();
+        QCOMPARE(box->font().pointSizeF(), 36.0);
+        static_cast<kernel::Entry *>(box)->setFullFont(kernel::gothic(24));
+        QCOMPARE(box->font().pointSizeF(), 24.0);
+    }
+
+    void numbersShrinkToStayInsideTheWindowAndClearOfBars()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        const kernel::Control table[] = {
+            {u"Label2(0)"_s, Kind::Label, 300, 300, 240, 720, {}, 36, kernel::AutoSize | kernel::Centred},
+            {u"Label2(1)"_s, Kind::Label, 1500, 1320, 240, 720, {}, 36, kernel::AutoSize},
+            {u"Label5"_s, Kind::Label, 1500, 2400, 735, 735, {}, 36, kernel::Centred},
+        };
+        const kernel::Bar bars[] = {{u"Line1(0)"_s, 1860, 2460, 1680}};
+        kernel::build(&window, table, bars);
+        auto *wide = kernel::control<kernel::Label>(&window, u"Label2(0)"_s);
+        wide->setCaption(u"1073643522"_s);
+        QVERIFY(wide->font().pointSizeF() < 36.0);
+        QVERIFY(window.rect().contains(wide->geometry()));
+        wide->setCaption(u"3"_s);
+        QCOMPARE(wide->font().pointSizeF(), 36.0);
+
+        // A whole part beside a bar: one digit keeps its size, two shrink short of the bar.
+        auto *whole = kernel::control<kernel::Label>(&window, u"Label2(1)"_s);
+        whole->setCaption(u"1"_s);
+        QCOMPARE(whole->font().pointSizeF(), 36.0);
+        whole->setCaption(u"12"_s);
+        QVERIFY(whole->font().pointSizeF() < 36.0);
+        const int inkRight = whole->x() + whole->fontMetrics().tightBoundingRect(whole->caption()).right();
+        QVERIFY(inkRight < kernel::control<QWidget>(&window, u"Line1(0)"_s)->x());
+
+        auto *empty = kernel::control<kernel::Label>(&window, u"Label5"_s);
+        QVERIFY(!empty->autoFillBackground()); // nothing to show, nothing covered
+        empty->setCaption(u"正解"_s);
+        QVERIFY(empty->autoFillBackground());
+        empty->setCaption({});
+        QVERIFY(!empty->autoFillBackground());
     }
 
     void fixedWindowsCannotBeResized()

@@ -1,0 +1,185 @@
+// Every window in the states that strain its layout most: the longest numbers
+// each box and label can show. Each row types into boxes and presses buttons,
+// then asks the legibility check for faults. ctest runs it once more at a device
+// scale of 2.
+
+#include "support/legibility.h"
+#include "support/recorders.h"
+
+#include "calc/hikiform.h"
+#include "calc/tasiform.h"
+#include "quiz/bark.h"
+#include "quiz/tuuwanform.h"
+#include "quiz/yakumonform.h"
+#include "tools/form1.h"
+#include "tools/yakuform.h"
+
+#include "kernel/layout.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double drawFor(qint64 value, qint64 count, qint64 base)
+{
+    return UniformSequence::drawFor(value, count, base);
+}
+
+// ケスタ's problem 72/81 and ヴォリン's 8/9 and 9/10: the widest each quiz poses.
+const QList<double> reduction72Of81{drawFor(9, 8, 2), drawFor(8, 8, 1), drawFor(9, 8, 2)};
+const QList<double> common8Of9And9Of10{drawFor(9, 9, 2), drawFor(10, 9, 2), drawFor(8, 8, 1), drawFor(9, 9, 1)};
+
+// A step is "Name=text" (the pupil types text into the box) or a button's name.
+QStringList typed(const QStringList &entries, const QString &button = {})
+{
+    QStringList steps = entries;
+    if (!button.isEmpty())
+        steps << button;
+    return steps;
+}
+
+// Both numbers of the calculation windows and ナムリ: whole part, numerator and
+// denominator of each.
+QStringList problem(const QString &w1, const QString &n1, const QString &d1, const QString &w2, const QString &n2,
+                    const QString &d2)
+{
+    return {u"Text1(4)="_s + w1, u"Text1(0)="_s + n1, u"Text1(1)="_s + d1,
+            u"Text1(5)="_s + w2, u"Text1(2)="_s + n2, u"Text1(3)="_s + d2};
+}
+
+} // namespace
+
+class TestLegibility : public QObject
+{
+    Q_OBJECT
+
+    Form1::Variables form1Variables;
+    CalcForm::Variables calcVariables;
+    YakumonForm::Variables yakumonVariables;
+    TuuwanForm::Variables tuuwanVariables;
+
+    QWidget *open(const QString &name)
+    {
+        if (name == u"ピコル"_s)
+            return new YakuForm;
+        if (name == u"ナムリ"_s)
+            return new Form1(form1Variables = {});
+        if (name == u"ルベッタ"_s)
+            return new TasiForm(calcVariables = {});
+        if (name == u"モルジェ"_s)
+            return new HikiForm(calcVariables = {});
+        if (name == u"ケスタ"_s)
+            return new YakumonForm(yakumonVariables = {});
+        return new TuuwanForm(tuuwanVariables = {});
+    }
+
+    static void perform(QWidget *window, const QString &step)
+    {
+        const qsizetype equals = step.indexOf(u'=');
+        if (equals < 0) {
+            kernel::control<QPushButton>(window, step)->click();
+            return;
+        }
+        auto *box = kernel::control<QLineEdit>(window, step.left(equals));
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, step.mid(equals + 1));
+    }
+
+private slots:
+    void init() { quiz::setBarkPlayer([] {}); }
+    void cleanup() { quiz::setBarkPlayer({}); }
+
+    void everyTextWholeAndFree_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QStringList>("steps");
+
+        const auto row = [](const QByteArray &name, const QString &window, const QList<double> &draws,
+                            const QStringList &steps) { QTest::newRow(name.constData()) << window << draws << steps; };
+
+        row("ピコル as it opens", u"ピコル"_s, {}, {});
+        row("ピコル 199/200", u"ピコル"_s, {}, typed({u"Text1(1)=199"_s, u"Text1(2)=200"_s}, u"Command1"_s));
+        row("ピコル 32767 32766/32767", u"ピコル"_s, {},
+            typed({u"Text1(0)=32767"_s, u"Text1(1)=32766"_s, u"Text1(2)=32767"_s}, u"Command1"_s));
+        row("ピコル typing 32767", u"ピコル"_s, {}, typed({u"Text1(1)=32766"_s, u"Text1(2)=32767"_s}));
+
+        row("ナムリ 12 199/200 and 10 1/199", u"ナムリ"_s, {},
+            typed(problem(u"12"_s, u"199"_s, u"200"_s, u"10"_s, u"1"_s, u"199"_s), u"Command3"_s));
+        row("ナムリ common denominator of 32767 and 32766", u"ナムリ"_s, {},
+            typed(problem(u"32767"_s, u"32766"_s, u"32767"_s, u"32767"_s, u"32765"_s, u"32766"_s), u"Command1"_s));
+        row("ナムリ 32767 32766/32767 and 32767 32765/32766", u"ナムリ"_s, {},
+            typed(problem(u"32767"_s, u"32766"_s, u"32767"_s, u"32767"_s, u"32765"_s, u"32766"_s), u"Command3"_s));
+
+        for (const QString &window : {u"ルベッタ"_s, u"モルジェ"_s}) {
+            const auto name = [&](const char *what) { return (window + u' ' + QLatin1StringView(what)).toUtf8(); };
+            row(name("as it opens"), window, {}, {});
+            row(name("300 59/60 and 299 58/59"), window, {},
+                typed(problem(u"300"_s, u"59"_s, u"60"_s, u"299"_s, u"58"_s, u"59"_s), u"Command4"_s));
+            row(name("12 1/2 and 10 1/2"), window, {},
+                typed(problem(u"12"_s, u"1"_s, u"2"_s, u"10"_s, u"1"_s, u"2"_s), u"Command4"_s));
+            row(name("22 3/4 and 10 1/4, reduced"), window, {},
+                typed(problem(u"22"_s, u"3"_s, u"4"_s, u"10"_s, u"1"_s, u"4"_s), u"Command4"_s) << u"Command5"_s);
+            row(name("whole parts 32767, denominators 32767 and 32766"), window, {},
+                typed(problem(u"32767"_s, u"32766"_s, u"32767"_s, u"32767"_s, u"1"_s, u"32766"_s),
+                      u"Command4"_s));
+            row(name("32767 32766/32767 and 0 32764/32766, reduced"), window, {},
+                typed(problem(u"32767"_s, u"32766"_s, u"32767"_s, u"0"_s, u"32764"_s, u"32766"_s),
+                      u"Command4"_s) << u"Command5"_s);
+            row(name("typing 32767 everywhere"), window, {},
+                typed(problem(u"32767"_s, u"32767"_s, u"32767"_s, u"32767"_s, u"32767"_s, u"32767"_s)));
+        }
+
+        row("ケスタ as it opens", u"ケスタ"_s, reduction72Of81, {});
+        row("ケスタ 72/81 answered 72/81", u"ケスタ"_s, reduction72Of81,
+            {u"Command1(0)"_s, u"Text1(1)=72"_s, u"Text1(0)=81"_s});
+        row("ケスタ 72/81 answered 88/88", u"ケスタ"_s, reduction72Of81,
+            {u"Command1(0)"_s, u"Text1(1)=88"_s, u"Text1(0)=88"_s});
+        row("ケスタ answer tile below its square", u"ケスタ"_s, reduction72Of81,
+            {u"Command1(0)"_s, u"Text1(1)=-1"_s, u"Text1(0)=2"_s, u"Command5"_s});
+        row("ケスタ right answer", u"ケスタ"_s, reduction72Of81,
+            {u"Command1(0)"_s, u"Text1(1)=8"_s, u"Text1(0)=9"_s, u"Command5"_s});
+
+        const QStringList rightCommonAnswer{u"Text1(0)=80"_s, u"Text1(1)=90"_s, u"Text1(2)=81"_s, u"Command2"_s};
+        row("ヴォリン 8/9 and 9/10 answered 80/90 and 81/90", u"ヴォリン"_s, common8Of9And9Of10,
+            {u"Command1"_s, u"Text1(0)=80"_s, u"Text1(1)=90"_s, u"Text1(2)=81"_s});
+        row("ヴォリン answered 88/88 and 88/88", u"ヴォリン"_s, common8Of9And9Of10,
+            {u"Command1"_s, u"Text1(0)=88"_s, u"Text1(1)=88"_s, u"Text1(2)=88"_s});
+        QStringList twelveRight{u"Command1"_s};
+        for (int i = 0; i < 12; ++i)
+            twelveRight << rightCommonAnswer;
+        row("ヴォリン twelve right answers", u"ヴォリン"_s, common8Of9And9Of10, twelveRight);
+    }
+
+    void everyTextWholeAndFree()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<double>, draws);
+        QFETCH(QStringList, steps);
+
+        MessageRecorder messages;
+        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
+                                                 : std::vector<double>(draws.begin(), draws.end()));
+        std::unique_ptr<QWidget> shown(open(window));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        for (const QString &step : steps)
+            perform(shown.get(), step);
+        QCoreApplication::processEvents();
+
+        const QStringList faults = legibility::faults(shown.get());
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
+    }
+};
+
+QTEST_MAIN(TestLegibility)
+#include "tst_legibility.moc"

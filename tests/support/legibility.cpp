@@ -1,0 +1,215 @@
+#include "legibility.h"
+
+#include "kernel/layout.h"
+#include "kernel/surface.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+#include <optional>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace legibility {
+
+namespace {
+
+// QLineEdit keeps these inner margins around its line of text, and draws the
+// text cursor this far right of the text's end.
+constexpr int entryHorizontalMargin = 2;
+constexpr int cursorRoom = 1;
+
+// A control as the check sees it, in the window's coordinates.
+struct Seen {
+    const QWidget *widget;
+    int stackIndex;         // higher lies above
+    bool opaque;            // paints its whole rectangle
+    QString text;           // empty: shows no text
+    QRect glyphs;           // where the text's ink lies
+    QString textFault = {}; // the text cut or scrolled by its own box
+};
+
+QString describe(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+        return u"%1 \"%2\""_s.arg(widget->objectName(), box->text());
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return u"%1 \"%2\""_s.arg(widget->objectName(), label->text());
+    return widget->objectName();
+}
+
+// The ink of a single line of text laid out in rect with the given alignment.
+QRect inkOf(const QFontMetrics &metrics, const QRect &rect, Qt::Alignment alignment, const QString &text)
+{
+    const QRect line = metrics.boundingRect(rect, static_cast<int>(alignment), text);
+    return metrics.tightBoundingRect(text).translated(line.x(), line.y() + metrics.ascent());
+}
+
+Seen seeEntry(const QLineEdit *box, int stackIndex)
+{
+    Seen seen{box, stackIndex, true, box->text(), {}};
+    if (seen.text.isEmpty())
+        return seen;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect clip = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                           .marginsRemoved(box->textMargins());
+    const QFontMetrics metrics = box->fontMetrics();
+    const int lineHeight = std::max(metrics.boundingRect(seen.text).height(), metrics.height());
+    const QRect line(clip.x() + entryHorizontalMargin, clip.y() + (clip.height() - lineHeight + 1) / 2,
+                     clip.width() - 2 * entryHorizontalMargin, lineHeight);
+    const int used = metrics.horizontalAdvance(seen.text) + 1 + cursorRoom;
+    int left = line.x();
+    if (box->alignment() & Qt::AlignHCenter)
+        left -= (used - line.width()) / 2;
+    else if (box->alignment() & Qt::AlignRight)
+        left -= used - line.width() + 1;
+    const QRect ink = metrics.tightBoundingRect(seen.text).translated(left, line.y() + metrics.ascent());
+    if (used > line.width())
+        seen.textFault = u"%1 is wider than its box and scrolls"_s.arg(describe(box));
+    else if (!clip.contains(ink))
+        seen.textFault = u"%1 is cut by its box"_s.arg(describe(box));
+    // What lies outside the box is not drawn at all.
+    seen.glyphs = ink.intersected(clip).translated(box->pos());
+    return seen;
+}
+
+Seen seeLabel(const QLabel *label, int stackIndex)
+{
+    Seen seen{label, stackIndex, label->autoFillBackground(), label->text(), {}};
+    if (seen.text.isEmpty())
+        return seen;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+    QRect ink;
+    if (label->wordWrap() && metrics.horizontalAdvance(seen.text) > contents.width())
+        ink = metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, seen.text);
+    else
+        ink = inkOf(metrics, contents, label->alignment(), seen.text);
+    if (!label->rect().contains(ink))
+        seen.textFault = u"%1 is cut by its box"_s.arg(describe(label));
+    seen.glyphs = ink.intersected(label->rect()).translated(label->pos());
+    return seen;
+}
+
+std::optional<Seen> see(const QWidget *widget, int stackIndex)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+        return seeEntry(box, stackIndex);
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return seeLabel(label, stackIndex);
+    if (qobject_cast<const kernel::DrawingSurface *>(widget))
+        return std::nullopt;
+    // Buttons, pictures and the fraction bars paint their whole rectangle.
+    const bool paintsItself = widget->autoFillBackground() || widget->inherits("QAbstractButton")
+                              || qobject_cast<const kernel::Picture *>(widget);
+    if (!paintsItself)
+        return std::nullopt;
+    return Seen{widget, stackIndex, true, {}, {}};
+}
+
+// Where a drawn picture puts ink, in the window's pixels; a row of strip lines
+// closer than a pixel apart inks its whole rectangle.
+QList<QRect> inkOf(const tiles::Primitive &primitive)
+{
+    const auto pixels = [](double x1, double y1, double x2, double y2) {
+        const QRectF twips = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        const QRectF area(twips.topLeft() / kernel::twipsPerPixel, twips.size() / kernel::twipsPerPixel);
+        return QRect(QPoint(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top()))),
+                     QPoint(static_cast<int>(std::floor(area.right())),
+                            static_cast<int>(std::floor(area.bottom()))));
+    };
+    if (const auto *box = std::get_if<tiles::Box>(&primitive))
+        return {pixels(box->x1, box->y1, box->x2, box->y2)};
+    if (const auto *line = std::get_if<tiles::Line>(&primitive))
+        return {pixels(line->x1, line->y1, line->x2, line->y2)};
+    const auto &strips = std::get<tiles::StripLines>(primitive);
+    const double last = strips.y + strips.spacing * static_cast<double>(strips.count - 1);
+    if (strips.spacing < kernel::twipsPerPixel)
+        return {pixels(strips.x, strips.y, strips.x + strips.width, last)};
+    QList<QRect> lines;
+    for (qint64 i = 0; i < strips.count; ++i) {
+        const double y = strips.y + strips.spacing * static_cast<double>(i);
+        lines << pixels(strips.x, y, strips.x + strips.width, y);
+    }
+    return lines;
+}
+
+QString describe(const tiles::Primitive &primitive)
+{
+    return std::visit([](const auto &shape) {
+        using Shape = std::decay_t<decltype(shape)>;
+        if constexpr (std::is_same_v<Shape, tiles::StripLines>)
+            return u"strip lines at (%1, %2)"_s.arg(shape.x).arg(shape.y);
+        else if constexpr (std::is_same_v<Shape, tiles::Box>)
+            return u"box (%1, %2)-(%3, %4)"_s.arg(shape.x1).arg(shape.y1).arg(shape.x2).arg(shape.y2);
+        else
+            return u"line (%1, %2)-(%3, %4)"_s.arg(shape.x1).arg(shape.y1).arg(shape.x2).arg(shape.y2);
+    }, primitive);
+}
+
+} // namespace
+
+QStringList faults(const QWidget *window)
+{
+    QList<Seen> controls;
+    const QObjectList children = window->children();
+    for (int i = 0; i < children.size(); ++i) {
+        const auto *widget = qobject_cast<const QWidget *>(children[i]);
+        if (!widget || !widget->isVisibleTo(window) || widget->isWindow())
+            continue;
+        if (std::optional<Seen> seen = see(widget, i))
+            controls << *seen;
+    }
+
+    QStringList found;
+    const QRect client = window->rect();
+    for (const Seen &text : controls) {
+        if (text.text.isEmpty())
+            continue;
+        if (!text.textFault.isEmpty())
+            found << text.textFault;
+        if (!client.contains(text.glyphs))
+            found << u"%1 leaves the window"_s.arg(describe(text.widget));
+        for (const Seen &other : controls) {
+            if (other.widget == text.widget)
+                continue;
+            const bool above = other.stackIndex > text.stackIndex;
+            // Two texts must not touch, whichever lies above.
+            if (!other.text.isEmpty() && above && other.glyphs.adjusted(-1, -1, 1, 1).intersects(text.glyphs))
+                found << u"%1 touches %2"_s.arg(describe(text.widget), describe(other.widget));
+            // Bars, boxes, buttons and pictures strike through a text even from below;
+            // an opaque label below is only the text's background.
+            const bool isLabel = qobject_cast<const QLabel *>(other.widget);
+            if (other.opaque && (above || !isLabel) && other.widget->geometry().intersects(text.glyphs))
+                found << u"%1 is covered by %2"_s.arg(describe(text.widget), describe(other.widget));
+        }
+    }
+
+    if (const auto *surface = window->findChild<const kernel::DrawingSurface *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (const tiles::Primitive &primitive : surface->primitives()) {
+            const QList<QRect> ink = inkOf(primitive);
+            for (const Seen &control : controls) {
+                if (!control.opaque)
+                    continue;
+                const QRect hidden = control.widget->geometry();
+                if (std::any_of(ink.begin(), ink.end(), [&](const QRect &rect) {
+                        return rect.intersects(hidden) && client.intersects(rect);
+                    }))
+                    found << u"%1 hides %2"_s.arg(describe(control.widget), describe(primitive));
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace legibility
