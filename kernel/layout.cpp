@@ -145,12 +145,11 @@ void followZoom(QWidget *widget, const Control &row)
         const QRect box = scale.rect(twips.left(), twips.top(), twips.width(), twips.height());
         const QFont zoomed = scaledFont(font, scale.factor);
         if (auto *label = qobject_cast<Label *>(widget)) {
-            label->setFullFont(zoomed);
-            label->setLaidOut(box);
-            label->setCaption(label->caption());
+            label->rescale(box, zoomed);
         } else if (auto *entry = qobject_cast<Entry *>(widget)) {
-            entry->setFullFont(zoomed);
+            // The box first: the font fits the text to the box.
             entry->setGeometry(box);
+            entry->setFullFont(zoomed);
         } else if (auto *picture = qobject_cast<Picture *>(widget)) {
             picture->setScale(scale.factor);
             picture->setGeometry(autoSize ? QRect(box.topLeft(), picture->pictureSize()) : box);
@@ -283,6 +282,13 @@ void Label::setFullFont(const QFont &font)
     fullFont_ = font;
     placeFor(fullFont_);
     fitNumbersBeside();
+}
+
+void Label::rescale(const QRect &box, const QFont &font)
+{
+    setLaidOut(box);
+    fullFont_ = font;
+    placeFor(fullFont_);
 }
 
 void Label::setOpaque(bool opaque)

@@ -94,6 +94,9 @@ public:
     void setFullFont(const QFont &font);
     // Whether the label paints its background while it has something to show.
     void setOpaque(bool opaque);
+    // The box and full font at a new zoom. The numbers are not fitted here: the
+    // window fits them all once every control has its new place.
+    void rescale(const QRect &box, const QFont &font);
     // Fits every number label of the window to the room it has.
     static void fitNumbers(QWidget *window);
 

@@ -1,7 +1,7 @@
 // Every window in the states that strain its layout most: the longest numbers
 // each box and label can show. Each row types into boxes and presses buttons,
-// then asks the legibility check for faults. ctest runs it once more at a device
-// scale of 2.
+// then asks the legibility check for faults, at the program's zoom of 100 % and
+// of 200 %. ctest runs it once more at a device scale of 2.
 
 #include "support/legibility.h"
 #include "support/recorders.h"
@@ -15,6 +15,7 @@
 #include "tools/yakuform.h"
 
 #include "kernel/layout.h"
+#include "kernel/zoom.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,17 +94,32 @@ class TestLegibility : public QObject
     }
 
 private slots:
-    void init() { quiz::setBarkPlayer([] {}); }
-    void cleanup() { quiz::setBarkPlayer({}); }
+    void init()
+    {
+        quiz::setBarkPlayer([] {});
+        // Room for every window at the largest zoom, whatever the test screen.
+        kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
+    }
+
+    void cleanup()
+    {
+        quiz::setBarkPlayer({});
+        kernel::Zoom::instance().setPercent(100);
+        kernel::Zoom::instance().setAvailableArea({});
+    }
 
     void everyTextWholeAndFree_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QList<double>>("draws");
         QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("zoom");
 
         const auto row = [](const QByteArray &name, const QString &window, const QList<double> &draws,
-                            const QStringList &steps) { QTest::newRow(name.constData()) << window << draws << steps; };
+                            const QStringList &steps) {
+            for (int zoom : {100, 200})
+                QTest::addRow("%s, %d %%", name.constData(), zoom) << window << draws << steps << zoom;
+        };
 
         row("ピコル as it opens", u"ピコル"_s, {}, {});
         row("ピコル 199/200", u"ピコル"_s, {}, typed({u"Text1(1)=199"_s, u"Text1(2)=200"_s}, u"Command1"_s));
@@ -163,7 +179,10 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QList<double>, draws);
         QFETCH(QStringList, steps);
+        QFETCH(int, zoom);
 
+        kernel::Zoom::instance().setPercent(zoom);
+        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
         MessageRecorder messages;
         UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
                                                  : std::vector<double>(draws.begin(), draws.end()));

@@ -2,6 +2,7 @@
 
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -117,13 +118,14 @@ std::optional<Seen> see(const QWidget *widget, int stackIndex)
     return Seen{widget, stackIndex, true, {}, {}};
 }
 
-// Where a drawn picture puts ink, in the window's pixels; a row of strip lines
-// closer than a pixel apart inks its whole rectangle.
-QList<QRect> inkOf(const tiles::Primitive &primitive)
+// Where a drawn picture puts ink, in the window's pixels at its zoom; a row of
+// strip lines closer than a pixel apart inks its whole rectangle.
+QList<QRect> inkOf(const tiles::Primitive &primitive, const kernel::Scale &scale)
 {
-    const auto pixels = [](double x1, double y1, double x2, double y2) {
+    const double perPixel = kernel::twipsPerPixel / scale.factor;
+    const auto pixels = [&scale, perPixel](double x1, double y1, double x2, double y2) {
         const QRectF twips = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-        const QRectF area(twips.topLeft() / kernel::twipsPerPixel, twips.size() / kernel::twipsPerPixel);
+        const QRectF area(twips.topLeft() / perPixel + QPointF(scale.origin), twips.size() / perPixel);
         return QRect(QPoint(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top()))),
                      QPoint(static_cast<int>(std::floor(area.right())),
                             static_cast<int>(std::floor(area.bottom()))));
@@ -134,7 +136,7 @@ QList<QRect> inkOf(const tiles::Primitive &primitive)
         return {pixels(line->x1, line->y1, line->x2, line->y2)};
     const auto &strips = std::get<tiles::StripLines>(primitive);
     const double last = strips.y + strips.spacing * static_cast<double>(strips.count - 1);
-    if (strips.spacing < kernel::twipsPerPixel)
+    if (strips.spacing < perPixel)
         return {pixels(strips.x, strips.y, strips.x + strips.width, last)};
     QList<QRect> lines;
     for (qint64 i = 0; i < strips.count; ++i) {
@@ -197,7 +199,7 @@ QStringList faults(const QWidget *window)
 
     if (const auto *surface = window->findChild<const kernel::DrawingSurface *>(QString(), Qt::FindDirectChildrenOnly)) {
         for (const tiles::Primitive &primitive : surface->primitives()) {
-            const QList<QRect> ink = inkOf(primitive);
+            const QList<QRect> ink = inkOf(primitive, kernel::scaleOf(window));
             for (const Seen &control : controls) {
                 if (!control.opaque)
                     continue;
