@@ -1,5 +1,6 @@
 // Renders the screenshots that the metainfo shows: the launcher and each tool
-// window in one worked state, at 100 %, drawn offscreen. The quizzes are caught
+// window in one worked state, at 100 %, and the addition once more at the 200 %
+// of a classroom projector, drawn offscreen. The quizzes are caught
 // while their "right answer" message is up, which is when the dog shows.
 // Usage: QT_QPA_PLATFORM=offscreen screenshots OUTPUT_FOLDER
 // (scripts/make-screenshots writes them into resources/screenshots).
@@ -7,6 +8,8 @@
 #include "app/program.h"
 #include "quiz/bark.h"
 #include "support/recorders.h"
+
+#include "kernel/zoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +107,12 @@ int main(int argc, char *argv[])
     type(tasiForm, {{4, u"1"_s}, {0, u"2"_s}, {1, u"3"_s}, {5, u"2"_s}, {2, u"3"_s}, {3, u"4"_s}});
     click(tasiForm, u"Command4"_s);
     save(tasiForm, u"addition"_s);
+    // Room for the projector's zoom whatever the size of the offscreen screen.
+    kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
+    kernel::Zoom::instance().setPercent(200);
+    save(tasiForm, u"addition-projector"_s);
+    kernel::Zoom::instance().setPercent(100);
+    kernel::Zoom::instance().setAvailableArea({});
 
     program.showHikiForm();
     QWidget *hikiForm = window(u"hikiForm"_s);
