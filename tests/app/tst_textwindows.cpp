@@ -192,6 +192,11 @@ private slots:
                                      << u"正解すると、子犬の絵が出て鳴き声が聞こえます。"_s << u"ゲームもあり、正解すると"_s;
         QTest::newRow("ヴォリン each time") << usage::tuuwantukaWindow.text << u"問題は毎回変わります。"_s
                                         << u"そのたび"_s;
+        // In the quizzes Return goes on from box to box and checks the answer in the last.
+        for (const auto &[name, window] : {std::pair{"ケスタ Enter", &usage::yakuwantukaWindow},
+                                           std::pair{"ヴォリン Enter", &usage::tuuwantukaWindow}})
+            QTest::newRow(name) << window->text << u"Enterキーを押すと次の□へ進み、最後の□では答えを確かめます。"_s
+                                << u"Tabキーで移動"_s;
     }
 
     void wordings()
