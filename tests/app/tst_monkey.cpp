@@ -54,11 +54,9 @@ struct Times {
 
 Times now()
 {
-    timespec processor{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
     return {std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count(),
-            qint64(processor.tv_sec) * 1000 + processor.tv_nsec / 1000000};
+            qint64(std::clock()) * 1000 / CLOCKS_PER_SEC};
 }
 
 // A game clock interval that never comes round while the monkey plays.
