@@ -122,10 +122,6 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
     Command4 = kernel::control<QPushButton>(this, u"Command4"_s);
     Command5 = kernel::control<QPushButton>(this, u"Command5"_s);
     Command6 = kernel::control<QPushButton>(this, u"Command6"_s);
-    // A denominator of two digits reaches under the sign beside it: the numbers lie
-    // above the signs so that no digit is cut, and the bars above both.
-    for (kernel::Label *number : Label2)
-        number->stackUnder(Line1[0]);
 
     connect(Command1, &QPushButton::clicked, this, &CalcForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &CalcForm::Command2_Click);
