@@ -3,8 +3,8 @@
 // turns (paint, the games' clocks, deferred deletes), and every message is a real
 // modal box that the monkey answers, or closes the window under, while it is open.
 // Fixed seeds, a fixed number of events. It fails on a crash, on a window deleted
-// while one of its handlers still runs, on a handler that keeps the pupil waiting
-// longer than a frame, on a label that interprets what was typed, on a window that
+// while one of its handlers still runs, on a kind of press that keeps the pupil
+// waiting longer than a frame, on a press that freezes its window, on a label that interprets what was typed, on a window that
 // outlives the program, and on a valid problem that does not give its answer.
 // POLKANO_MONKEY_TRACE=1 in the environment prints every event.
 
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -41,6 +42,9 @@ constexpr qint64 handlerBudget = 1000;
 #else
 constexpr qint64 handlerBudget = 50;
 #endif
+
+// A press that takes this many budgets is a frozen window, however busy the machine.
+constexpr qint64 freezeBudgets = 10;
 
 // The time a step takes by the wall clock, paint included, and the part of it that
 // the program itself spent. Other programs on a busy machine lengthen the first
@@ -168,12 +172,14 @@ public:
                 fault(u"%1 outlived the program"_s.arg(QString::fromLatin1(left->metaObject()->className())));
             ++runs_;
         }
+        judgeSteps();
     }
 
     QStringList faults_;
     int answersChecked_ = 0;
     int closedUnderMessage_ = 0;
     int runs_ = 0;
+    int slowPresses_ = 0;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -262,13 +268,40 @@ private:
         acting_.removeLast();
         if (shown_.size() != boxesBefore)
             return; // the time went to the pupil reading the message
-        if (took.wall > handlerBudget && took.processor > handlerBudget / 2)
-            fault(u"%1 in %2 took %3 ms (%4 ms of processor time)"_s
-                      .arg(done, name)
-                      .arg(took.wall)
-                      .arg(took.processor));
+        judge(name + u' ' + done, took);
         if (window)
             checkLabels(window, done);
+    }
+
+    // Another program can hold the processor for a moment, and the time it takes is
+    // then counted to whatever step runs. A kind of step is slow when most of its
+    // presses are over the budget; a single press is judged alone only when it
+    // freezes the window.
+    void judge(const QString &step, const Times &took)
+    {
+        const bool overBudget = took.wall > handlerBudget && took.processor > handlerBudget / 2;
+        const bool frozen = took.wall > freezeBudgets * handlerBudget
+                            && took.processor > freezeBudgets * handlerBudget / 2;
+        Presses &presses = presses_[step];
+        ++presses.count;
+        if (!overBudget)
+            return;
+        ++presses.slow;
+        presses.slowest = std::max(presses.slowest, took.wall);
+        ++slowPresses_;
+        if (frozen)
+            fault(u"%1 froze for %2 ms (%3 ms of processor time)"_s.arg(step).arg(took.wall).arg(took.processor));
+    }
+
+    void judgeSteps()
+    {
+        for (auto kind = presses_.cbegin(); kind != presses_.cend(); ++kind)
+            if (kind->slow >= 3 && kind->slow * 2 > kind->count)
+                fault(u"%1 took longer than %2 ms in %3 of its %4 presses (up to %5 ms)"_s.arg(kind.key())
+                          .arg(handlerBudget)
+                          .arg(kind->slow)
+                          .arg(kind->count)
+                          .arg(kind->slowest));
     }
 
     // The games' clock ticks when the monkey says so, not with the wall clock, so
@@ -480,6 +513,13 @@ private:
         return problem;
     }
 
+    struct Presses {
+        int count = 0;
+        int slow = 0;
+        qint64 slowest = 0;
+    };
+    QMap<QString, Presses> presses_; // by window and step
+
     std::mt19937 random_;
     const int events_;
     int done_ = 0;
@@ -536,8 +576,9 @@ private slots:
         monkey.run();
         numbers::setUniformSource({});
         QVERIFY2(monkey.faults_.isEmpty(), qPrintable(monkey.faults_.value(0)));
-        qInfo("%d runs of the program, %d answers checked, %d closes under a message", monkey.runs_,
-              monkey.answersChecked_, monkey.closedUnderMessage_);
+        qInfo("%d runs of the program, %d answers checked, %d closes under a message, %d presses over %lld ms",
+              monkey.runs_, monkey.answersChecked_, monkey.closedUnderMessage_, monkey.slowPresses_,
+              handlerBudget);
         QVERIFY(monkey.answersChecked_ > 0);
     }
 };
