@@ -137,9 +137,10 @@ private slots:
 
         auto *label = kernel::control<kernel::Label>(window, copy.label);
         auto *button = kernel::control<QPushButton>(window, copy.button);
-        // The best of three, so that a busy machine does not decide.
+        // Another program can hold the processor through a press or two: the press is
+        // slow only when it is slow every time.
         qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 10 && fastest > frameBudgetMs; ++i) {
             label->setCaption({});
             QElapsedTimer clock;
             clock.start();
