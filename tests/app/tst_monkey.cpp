@@ -4,8 +4,9 @@
 // modal box that the monkey answers, or closes the window under, while it is open.
 // Fixed seeds, a fixed number of events. It fails on a crash, on a window deleted
 // while one of its handlers still runs, on a kind of press that keeps the pupil
-// waiting longer than a frame, on a press that freezes its window, on a label that interprets what was typed, on a window that
-// outlives the program, and on a valid problem that does not give its answer.
+// waiting longer than a frame, on a press that freezes its window, on a label that
+// interprets what was typed, on a window that outlives the program, and on a valid
+// problem that does not give its answer.
 // POLKANO_MONKEY_TRACE=1 in the environment prints every event.
 
 #include "app/program.h"
@@ -144,6 +145,13 @@ struct Problem {
     QList<std::pair<QString, QString>> expected;
 };
 
+// How often one kind of press ran, and how often it was over the budget.
+struct Presses {
+    int count = 0;
+    int slow = 0;
+    qint64 slowest = 0;
+};
+
 class Monkey : public QObject
 {
 public:
@@ -179,7 +187,14 @@ public:
     int answersChecked_ = 0;
     int closedUnderMessage_ = 0;
     int runs_ = 0;
-    int slowPresses_ = 0;
+
+    int slowPresses() const
+    {
+        int slow = 0;
+        for (const Presses &presses : presses_)
+            slow += presses.slow;
+        return slow;
+    }
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -288,7 +303,6 @@ private:
             return;
         ++presses.slow;
         presses.slowest = std::max(presses.slowest, took.wall);
-        ++slowPresses_;
         if (frozen)
             fault(u"%1 froze for %2 ms (%3 ms of processor time)"_s.arg(step).arg(took.wall).arg(took.processor));
     }
@@ -513,11 +527,6 @@ private:
         return problem;
     }
 
-    struct Presses {
-        int count = 0;
-        int slow = 0;
-        qint64 slowest = 0;
-    };
     QMap<QString, Presses> presses_; // by window and step
 
     std::mt19937 random_;
@@ -577,7 +586,7 @@ private slots:
         numbers::setUniformSource({});
         QVERIFY2(monkey.faults_.isEmpty(), qPrintable(monkey.faults_.value(0)));
         qInfo("%d runs of the program, %d answers checked, %d closes under a message, %d presses over %lld ms",
-              monkey.runs_, monkey.answersChecked_, monkey.closedUnderMessage_, monkey.slowPresses_,
+              monkey.runs_, monkey.answersChecked_, monkey.closedUnderMessage_, monkey.slowPresses(),
               handlerBudget);
         QVERIFY(monkey.answersChecked_ > 0);
     }
