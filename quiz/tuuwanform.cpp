@@ -56,7 +56,7 @@ const kernel::Control controls[] = {
     {u"Label5"_s, Kind::Label, 8760, 6240, 735, 735, {}, 36, kernel::Centred, u"正解した問題の数"_s, blue},
     {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25, kernel::Plain, u"正解のおしらせ"_s},
     // Under the tiles, where an answer's tile of a negative numerator may reach.
-    {u"Label8"_s, Kind::Label, 120, 4680, 8520, 1320, {}, 14.25, kernel::Transparent, u"ヒント"_s},
+    {u"Label8"_s, Kind::Label, 120, 4800, 8520, 1320, {}, 14.25, kernel::Transparent, u"ヒント"_s},
 };
 
 const kernel::Bar bars[] = {

@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("Label7") << u"Label7"_s << QPoint(608, 376) << QSize(201, 25) << QString() << 14.25;
         QTest::newRow("Label5") << u"Label5"_s << QPoint(584, 416) << QSize(49, 49) << QString() << 36.0;
         QTest::newRow("Label6") << u"Label6"_s << QPoint(648, 424) << QSize(161, 41) << QString() << 20.25;
-        QTest::newRow("Label8") << u"Label8"_s << QPoint(8, 312) << QSize(568, 88) << QString() << 14.25;
+        QTest::newRow("Label8") << u"Label8"_s << QPoint(8, 320) << QSize(568, 88) << QString() << 14.25;
     }
 
     void controlsAsLaidOut()
