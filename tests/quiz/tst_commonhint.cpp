@@ -32,11 +32,14 @@ class TestCommonHint : public QObject
     Q_OBJECT
 
 private slots:
-    // Each kind of answer, the first that applies, on the first wrong try.
-    void firstTry_data()
+    // Each kind of answer, the first that applies, on the first wrong try; the
+    // second wrong try adds the least common multiple, the third and later ones the
+    // answer; a right answer has no hint whatever came before.
+    void hint_data()
     {
         QTest::addColumn<quiz::CommonProblem>("problem");
         QTest::addColumn<quiz::CommonAnswer>("answer");
+        QTest::addColumn<int>("tries");
         QTest::addColumn<QString>("hint");
 
         const QString smaller = u"通分はできています。分母をもっと小さくできます。"_s;
@@ -46,8 +49,9 @@ private slots:
         const QString both = u"両方の分子の計算をたしかめましょう。"_s;
         const QString fourAndSix = u"分母は、4 と 6 の両方でわり切れる数にします。"_s;
 
+        // A row of the first wrong try.
         const auto row = [](const char *name, const quiz::CommonProblem &problem, const quiz::CommonAnswer &answer,
-                            const QString &hint) { QTest::newRow(name) << problem << answer << hint; };
+                            const QString &hint) { QTest::newRow(name) << problem << answer << 1 << hint; };
         row("1/4 and 1/6 right", quarterAndSixth, answer(3, 12, 2), {});
         row("1/4 and 1/6 at 24", quarterAndSixth, answer(6, 24, 4), smaller);
         row("1/2 and 3/4 at 8", halfAndThreeQuarters, answer(4, 8, 6), smaller);
@@ -82,24 +86,6 @@ private slots:
         row("huge common multiple, numerators right for it", quarterAndSixth,
             answer(2305843009213693950LL, 9223372036854775800LL, 1537228672809129300LL), smaller);
         row("huge common multiple, numerators left", quarterAndSixth, answer(1, 9223372036854775800LL, 1), multiply);
-    }
-
-    void firstTry()
-    {
-        QFETCH(quiz::CommonProblem, problem);
-        QFETCH(quiz::CommonAnswer, answer);
-        QFETCH(QString, hint);
-        QCOMPARE(quiz::commonHint(problem, answer, 1), hint);
-    }
-
-    // The second wrong try adds the least common multiple, the third and later ones
-    // the answer; a right answer has no hint whatever came before.
-    void laterTries_data()
-    {
-        QTest::addColumn<quiz::CommonProblem>("problem");
-        QTest::addColumn<quiz::CommonAnswer>("answer");
-        QTest::addColumn<int>("tries");
-        QTest::addColumn<QString>("hint");
 
         QTest::newRow("1/4 and 1/6, second try")
             << quarterAndSixth << answer(6, 24, 4) << 2
@@ -119,7 +105,7 @@ private slots:
         QTest::newRow("right on the third try") << quarterAndSixth << answer(3, 12, 2) << 3 << QString();
     }
 
-    void laterTries()
+    void hint()
     {
         QFETCH(quiz::CommonProblem, problem);
         QFETCH(quiz::CommonAnswer, answer);

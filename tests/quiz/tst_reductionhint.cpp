@@ -18,13 +18,16 @@ class TestReductionHint : public QObject
     Q_OBJECT
 
 private slots:
-    // Each kind of answer, the first that applies, on the first wrong try.
-    void firstTry_data()
+    // Each kind of answer, the first that applies, on the first wrong try; the
+    // second wrong try adds the greatest common divisor, the third and later ones
+    // the answer; a right answer has no hint whatever came before.
+    void hint_data()
     {
         QTest::addColumn<qint64>("numerator");
         QTest::addColumn<qint64>("denominator");
         QTest::addColumn<qint64>("answerNumerator");
         QTest::addColumn<qint64>("answerDenominator");
+        QTest::addColumn<int>("tries");
         QTest::addColumn<QString>("hint");
 
         const QString itself = u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s;
@@ -33,63 +36,41 @@ private slots:
         const QString divideBoth = u"分子と分母の両方を、同じ数でわります。"_s;
         const QString sizeChanged = u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s;
 
-        QTest::newRow("12/18 right as 2/3") << 12LL << 18LL << 2LL << 3LL << QString();
-        QTest::newRow("12/18 as itself") << 12LL << 18LL << 12LL << 18LL << itself;
-        QTest::newRow("12/18 as 4/6") << 12LL << 18LL << 4LL << 6LL << further;
-        QTest::newRow("12/18 as 6/9") << 12LL << 18LL << 6LL << 9LL << further;
-        QTest::newRow("6/12 as the drawn 2/4") << 6LL << 12LL << 2LL << 4LL << further;
-        QTest::newRow("12/18 as its answer upside down") << 12LL << 18LL << 3LL << 2LL << upsideDown;
-        QTest::newRow("12/18 as itself upside down") << 12LL << 18LL << 18LL << 12LL << upsideDown;
-        QTest::newRow("12/18 as 6/4") << 12LL << 18LL << 6LL << 4LL << upsideDown;
+        QTest::newRow("12/18 right as 2/3") << 12LL << 18LL << 2LL << 3LL << 1 << QString();
+        QTest::newRow("12/18 as itself") << 12LL << 18LL << 12LL << 18LL << 1 << itself;
+        QTest::newRow("12/18 as 4/6") << 12LL << 18LL << 4LL << 6LL << 1 << further;
+        QTest::newRow("12/18 as 6/9") << 12LL << 18LL << 6LL << 9LL << 1 << further;
+        QTest::newRow("6/12 as the drawn 2/4") << 6LL << 12LL << 2LL << 4LL << 1 << further;
+        QTest::newRow("12/18 as its answer upside down") << 12LL << 18LL << 3LL << 2LL << 1 << upsideDown;
+        QTest::newRow("12/18 as itself upside down") << 12LL << 18LL << 18LL << 12LL << 1 << upsideDown;
+        QTest::newRow("12/18 as 6/4") << 12LL << 18LL << 6LL << 4LL << 1 << upsideDown;
         // 4/2 keeps the numerator and divides the denominator, but is 1/2 upside down first.
-        QTest::newRow("4/8 as 4/2") << 4LL << 8LL << 4LL << 2LL << upsideDown;
-        QTest::newRow("12/18 denominator divided") << 12LL << 18LL << 12LL << 9LL << divideBoth;
-        QTest::newRow("12/18 denominator divided by 6") << 12LL << 18LL << 12LL << 3LL << divideBoth;
-        QTest::newRow("12/18 numerator divided") << 12LL << 18LL << 2LL << 18LL << divideBoth;
-        QTest::newRow("72/81 numerator divided") << 72LL << 81LL << 8LL << 81LL << divideBoth;
-        QTest::newRow("12/18 denominator changed, not divided") << 12LL << 18LL << 12LL << 5LL << sizeChanged;
-        QTest::newRow("12/18 denominator multiplied") << 12LL << 18LL << 12LL << 36LL << sizeChanged;
-        QTest::newRow("12/18 as 1/2") << 12LL << 18LL << 1LL << 2LL << sizeChanged;
-        QTest::newRow("12/18 as 5/3") << 12LL << 18LL << 5LL << 3LL << sizeChanged;
-        QTest::newRow("numerator 0") << 12LL << 18LL << 0LL << 3LL << sizeChanged;
-        QTest::newRow("0 over the denominator") << 12LL << 18LL << 0LL << 18LL << sizeChanged;
-        QTest::newRow("denominator 0") << 12LL << 18LL << 12LL << 0LL << sizeChanged;
-        QTest::newRow("0/0") << 12LL << 18LL << 0LL << 0LL << sizeChanged;
-        QTest::newRow("negative numerator") << 12LL << 18LL << -2LL << 3LL << sizeChanged;
-        QTest::newRow("both negative") << 12LL << 18LL << -2LL << -3LL << sizeChanged;
-        QTest::newRow("negative upside down") << 12LL << 18LL << -3LL << -2LL << sizeChanged;
-        QTest::newRow("the largest number a box takes") << 72LL << 81LL << 32767LL << 32767LL << sizeChanged;
-        QTest::newRow("largest whole numbers") << 12LL << 18LL << largest << largest << sizeChanged;
-        QTest::newRow("smallest whole numbers") << 12LL << 18LL << smallest << smallest << sizeChanged;
-        QTest::newRow("smallest over -1") << 12LL << 18LL << smallest << -1LL << sizeChanged;
-        QTest::newRow("12 over the smallest") << 12LL << 18LL << 12LL << smallest << sizeChanged;
+        QTest::newRow("4/8 as 4/2") << 4LL << 8LL << 4LL << 2LL << 1 << upsideDown;
+        QTest::newRow("12/18 denominator divided") << 12LL << 18LL << 12LL << 9LL << 1 << divideBoth;
+        QTest::newRow("12/18 denominator divided by 6") << 12LL << 18LL << 12LL << 3LL << 1 << divideBoth;
+        QTest::newRow("12/18 numerator divided") << 12LL << 18LL << 2LL << 18LL << 1 << divideBoth;
+        QTest::newRow("72/81 numerator divided") << 72LL << 81LL << 8LL << 81LL << 1 << divideBoth;
+        QTest::newRow("12/18 denominator changed, not divided") << 12LL << 18LL << 12LL << 5LL << 1 << sizeChanged;
+        QTest::newRow("12/18 denominator multiplied") << 12LL << 18LL << 12LL << 36LL << 1 << sizeChanged;
+        QTest::newRow("12/18 as 1/2") << 12LL << 18LL << 1LL << 2LL << 1 << sizeChanged;
+        QTest::newRow("12/18 as 5/3") << 12LL << 18LL << 5LL << 3LL << 1 << sizeChanged;
+        QTest::newRow("numerator 0") << 12LL << 18LL << 0LL << 3LL << 1 << sizeChanged;
+        QTest::newRow("0 over the denominator") << 12LL << 18LL << 0LL << 18LL << 1 << sizeChanged;
+        QTest::newRow("denominator 0") << 12LL << 18LL << 12LL << 0LL << 1 << sizeChanged;
+        QTest::newRow("0/0") << 12LL << 18LL << 0LL << 0LL << 1 << sizeChanged;
+        QTest::newRow("negative numerator") << 12LL << 18LL << -2LL << 3LL << 1 << sizeChanged;
+        QTest::newRow("both negative") << 12LL << 18LL << -2LL << -3LL << 1 << sizeChanged;
+        QTest::newRow("negative upside down") << 12LL << 18LL << -3LL << -2LL << 1 << sizeChanged;
+        QTest::newRow("the largest number a box takes") << 72LL << 81LL << 32767LL << 32767LL << 1 << sizeChanged;
+        QTest::newRow("largest whole numbers") << 12LL << 18LL << largest << largest << 1 << sizeChanged;
+        QTest::newRow("smallest whole numbers") << 12LL << 18LL << smallest << smallest << 1 << sizeChanged;
+        QTest::newRow("smallest over -1") << 12LL << 18LL << smallest << -1LL << 1 << sizeChanged;
+        QTest::newRow("12 over the smallest") << 12LL << 18LL << 12LL << smallest << 1 << sizeChanged;
         // 2/3 scaled by 3074457345618258602, near the largest whole number.
         QTest::newRow("huge, of the same size") << 12LL << 18LL << 6148914691236517204LL << 9223372036854775806LL
-                                                << further;
+                                                << 1 << further;
         QTest::newRow("huge, upside down") << 12LL << 18LL << 9223372036854775806LL << 6148914691236517204LL
-                                           << upsideDown;
-    }
-
-    void firstTry()
-    {
-        QFETCH(qint64, numerator);
-        QFETCH(qint64, denominator);
-        QFETCH(qint64, answerNumerator);
-        QFETCH(qint64, answerDenominator);
-        QFETCH(QString, hint);
-        QCOMPARE(quiz::reductionHint(numerator, denominator, answerNumerator, answerDenominator, 1), hint);
-    }
-
-    // The second wrong try adds the greatest common divisor, the third and later ones
-    // the answer; a right answer has no hint whatever came before.
-    void laterTries_data()
-    {
-        QTest::addColumn<qint64>("numerator");
-        QTest::addColumn<qint64>("denominator");
-        QTest::addColumn<qint64>("answerNumerator");
-        QTest::addColumn<qint64>("answerDenominator");
-        QTest::addColumn<int>("tries");
-        QTest::addColumn<QString>("hint");
+                                           << 1 << upsideDown;
 
         QTest::newRow("12/18, second try") << 12LL << 18LL << 4LL << 6LL << 2
                                            << u"大きさは同じです。まだ約分できます。\n"
@@ -112,7 +93,7 @@ private slots:
         QTest::newRow("right on the third try") << 6LL << 12LL << 1LL << 2LL << 3 << QString();
     }
 
-    void laterTries()
+    void hint()
     {
         QFETCH(qint64, numerator);
         QFETCH(qint64, denominator);
