@@ -11,23 +11,23 @@ namespace quiz {
 
 namespace {
 
-// The first of the mistakes that the answer makes, the least common multiple being
-// least. A numerator is scaled to a common denominator as p × (C / q), below C for
-// a proper fraction, so no answer can overflow.
+// The first of the mistakes that the answer makes, least being the least common
+// multiple of the denominators. A numerator is scaled to a common denominator C as
+// p × (C / q), below C for a proper fraction, so no answer can overflow.
 QString mistake(const CommonProblem &problem, const CommonAnswer &answer, qint64 least)
 {
     const qint64 common = answer.y1;
     if (common < 1 || common % problem.q1 != 0 || common % problem.q2 != 0)
         return messages::hints::commonMultiple.arg(problem.q1).arg(problem.q2);
-    const bool leftRight = answer.x1 == problem.p1 * (common / problem.q1);
-    const bool rightRight = answer.x2 == problem.p2 * (common / problem.q2);
-    if (leftRight && rightRight && common != least)
+    const bool leftScaled = answer.x1 == problem.p1 * (common / problem.q1);
+    const bool rightScaled = answer.x2 == problem.p2 * (common / problem.q2);
+    if (leftScaled && rightScaled && common != least)
         return messages::hints::smallerDenominator;
     if (answer.x1 == problem.p1 && answer.x2 == problem.p2)
         return messages::hints::multiplyNumerators;
-    const QString &which = leftRight    ? messages::hints::rightNumerator
-                           : rightRight ? messages::hints::leftNumerator
-                                        : messages::hints::bothNumerators;
+    const QString &which = leftScaled    ? messages::hints::rightNumerator
+                           : rightScaled ? messages::hints::leftNumerator
+                                         : messages::hints::bothNumerators;
     return messages::hints::checkNumerator.arg(which);
 }
 
