@@ -42,6 +42,38 @@ inline const QString commonGameOver = u"終わりです"_s;
 // Both quizzes, before a problem is posed.
 inline const QString pressStart = u"「はじめる」をクリックしてください"_s;
 
+// The hint lines of the quizzes after a wrong answer: first what kind of mistake it
+// was, on the second try one step of the working, from the third the answer.
+namespace hints {
+
+// ケスタ
+inline const QString problemItself = u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s;
+inline const QString reduceFurther = u"大きさは同じです。まだ約分できます。"_s;
+inline const QString upsideDown = u"分子と分母が入れかわっています。"_s;
+inline const QString divideBoth = u"分子と分母の両方を、同じ数でわります。"_s;
+inline const QString sizeChanged = u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s;
+// the numerator, the denominator and their greatest common divisor
+inline const QString greatestCommonDivisor = u"%1 と %2 の最大公約数は %3 です。"_s;
+// the denominator and the numerator of the answer
+inline const QString reductionAnswer = u"答えは %1分の %2 です。"_s;
+
+// ヴォリン
+inline const QString smallerDenominator = u"通分はできています。分母をもっと小さくできます。"_s;
+inline const QString multiplyNumerators = u"分母にかけた数を、分子にもかけます。"_s;
+// which numerator: leftNumerator, rightNumerator or bothNumerators
+inline const QString checkNumerator = u"%1の計算をたしかめましょう。"_s;
+inline const QString leftNumerator = u"左の分子"_s;
+inline const QString rightNumerator = u"右の分子"_s;
+inline const QString bothNumerators = u"両方の分子"_s;
+// the two denominators of the problem
+inline const QString commonMultiple = u"分母は、%1 と %2 の両方でわり切れる数にします。"_s;
+// the two denominators and their least common multiple
+inline const QString leastCommonMultiple = u"%1 と %2 の最小公倍数は %3 です。"_s;
+// the common denominator and the two numerators
+inline const QString commonAnswer = u"答えは %1分の%2 と %1分の%3 です。"_s;
+
+} // namespace hints
+
 // The command line: polkano --help, and an argument the program does not take.
 inline const QString commandLineHelp =
     u"使い方: polkano [オプション]\n"

@@ -1,7 +1,9 @@
 #include "tuuwanform.h"
 
 #include "bark.h"
+#include "commonhint.h"
 #include "commonproblem.h"
+#include "hint.h"
 
 #include "kernel/entries.h"
 #include "kernel/layout.h"
@@ -53,6 +55,8 @@ const kernel::Control controls[] = {
     {u"Label7"_s, Kind::Label, 9120, 5640, 3015, 375, {}, 14.25, kernel::RightAligned, u"のこり時間"_s, blue},
     {u"Label5"_s, Kind::Label, 8760, 6240, 735, 735, {}, 36, kernel::Centred, u"正解した問題の数"_s, blue},
     {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25, kernel::Plain, u"正解のおしらせ"_s},
+    // Under the tiles, where an answer's tile of a negative numerator may reach.
+    {u"Label8"_s, Kind::Label, 120, 4800, 8520, 1320, {}, 14.25, kernel::Transparent, u"ヒント"_s},
 };
 
 const kernel::Bar bars[] = {
@@ -90,6 +94,7 @@ TuuwanForm::TuuwanForm(Variables &variables)
     Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
     Label6 = kernel::control<kernel::Label>(this, u"Label6"_s);
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
+    Label8 = kernel::control<kernel::Label>(this, u"Label8"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
     Timer1 = new QTimer(this);
@@ -174,8 +179,10 @@ void TuuwanForm::Command2_Click()
         return;
     }
 
+    const quiz::CommonProblem problem{.p1 = *p1, .q1 = *q1, .p2 = *p2, .q2 = *q2};
     const quiz::CommonAnswer answer{.x1 = *x1, .y1 = *y1, .x2 = *x2, .y2 = *y2};
-    if (quiz::isLeastCommonAnswer({.p1 = *p1, .q1 = *q1, .p2 = *p2, .q2 = *q2}, answer)) {
+    if (quiz::isLeastCommonAnswer(problem, answer)) {
+        Label8->setCaption({});
         Picture1->show();
         quiz::bark();
         ++variables_.kasanari;
@@ -188,6 +195,12 @@ void TuuwanForm::Command2_Click()
             return;
         mondai();
     } else {
+        ++wrongTries_;
+        // The answer given away counts as the problem's answer, so that the guard on
+        // kasanari keeps a right answer after it from counting.
+        if (wrongTries_ == quiz::answerTry)
+            ++variables_.kasanari;
+        Label8->setCaption(quiz::commonHint(problem, answer, wrongTries_));
         Label4->setCaption(u"×"_s);
         drawAnswer(answer);
         if (!kernel::message(this, messages::answersAgain))
@@ -263,6 +276,8 @@ void TuuwanForm::clearProblem()
     Label4->setCaption({});
     variables_.kasanari = 0;
     Picture1->hide();
+    Label8->setCaption({});
+    wrongTries_ = 0;
 }
 
 void TuuwanForm::poseProblem()

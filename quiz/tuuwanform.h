@@ -62,6 +62,8 @@ private:
     kernel::Label *Label5;
     kernel::Label *Label6;
     kernel::Label *Label7;
+    kernel::Label *Label8; // the hint after a wrong answer
     kernel::Picture *Picture1;
     QTimer *Timer1;
+    int wrongTries_ = 0; // at the problem on screen
 };

@@ -1,6 +1,8 @@
 #include "yakumonform.h"
 
 #include "bark.h"
+#include "hint.h"
+#include "reductionhint.h"
 #include "reductionproblem.h"
 
 #include "kernel/entries.h"
@@ -39,6 +41,8 @@ const kernel::Control controls[] = {
     {u"Label2(0)"_s, Kind::Label, 2880, 1680, 480, 960, u"="_s, 48, kernel::AutoSize, u"等号"_s},
     {u"Text1(1)"_s, Kind::Entry, 4440, 840, 1095, 1095, {}, 48, kernel::Centred, u"答えの分子"_s},
     {u"Text1(0)"_s, Kind::Entry, 4440, 2400, 1095, 1095, {}, 48, kernel::Centred, u"答えの分母"_s},
+    // Between the answer and the tiles, where an improper answer's tile may reach.
+    {u"Label7"_s, Kind::Label, 360, 3600, 7200, 1320, {}, 14.25, kernel::Transparent, u"ヒント"_s},
     {u"Command1(0)"_s, Kind::Button, 7800, 480, 2655, 615, u"はじめる"_s, 12},
     {u"Command2"_s, Kind::Button, 7800, 1320, 2655, 615, u"おわる"_s, 12},
     {u"Command3"_s, Kind::Button, 7800, 2160, 2655, 615, u"３分ゲームにちょう戦"_s, 12},
@@ -88,6 +92,7 @@ YakumonForm::YakumonForm(Variables &variables)
     Label3 = kernel::control<kernel::Label>(this, u"Label3"_s);
     Label4 = kernel::control<kernel::Label>(this, u"Label4"_s);
     Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
+    Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
     Timer1 = new QTimer(this);
@@ -186,14 +191,21 @@ void YakumonForm::Command5_Click()
     surface_->tail(variables_);
 
     if (quiz::isLowestTerms(*numerator, *denominator, *answerNumerator, *answerDenominator)) {
+        Label7->setCaption({});
         Picture1->show();
         quiz::bark();
-        ++variables_.n;
+        // Once the hint has given the answer away, the puppy still comes but the
+        // answer does not count.
+        if (wrongTries_ < quiz::answerTry)
+            ++variables_.n;
         Label5->setCaption(numbers::signedPlaceText(variables_.n) + u"問の正解です"_s);
         if (!kernel::message(this, messages::nextProblem))
             return;
         nextProblem();
     } else {
+        ++wrongTries_;
+        Label7->setCaption(
+            quiz::reductionHint(*numerator, *denominator, *answerNumerator, *answerDenominator, wrongTries_));
         Label3->setCaption(u"×"_s);
         Text1[0]->clear();
         Text1[1]->clear();
@@ -231,6 +243,8 @@ void YakumonForm::nextProblem()
     surface_->erase();
     Label3->setCaption({});
     Label2[1]->setCaption({});
+    Label7->setCaption({});
+    wrongTries_ = 0;
     poseProblem();
 }
 

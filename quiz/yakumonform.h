@@ -54,6 +54,8 @@ private:
     kernel::Label *Label3;
     kernel::Label *Label4;
     kernel::Label *Label5;
+    kernel::Label *Label7; // the hint after a wrong answer
     kernel::Picture *Picture1;
     QTimer *Timer1;
+    int wrongTries_ = 0; // at the problem on screen
 };

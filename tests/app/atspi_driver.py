@@ -37,8 +37,8 @@ HARMLESS = [
 ]
 
 
-def run_inside_private_session(argv):
-    """Runs this script again on a private X server, inside a private D-Bus session."""
+def run_inside_private_session(argv, script=__file__):
+    """Runs the script (this one unless told) again on a private X server, inside a private D-Bus session."""
     for tool in ("Xvfb", "dbus-run-session"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (packages xvfb, dbus, at-spi2-core, python3-pyatspi)")
@@ -56,7 +56,7 @@ def run_inside_private_session(argv):
     env = dict(os.environ, DISPLAY=":" + number, **{INSIDE: "1"})
     env.pop("XAUTHORITY", None)
     try:
-        return subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__)] + argv,
+        return subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(script)] + argv,
                               env=env).returncode
     finally:
         server.terminate()

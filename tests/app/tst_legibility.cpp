@@ -1,7 +1,7 @@
 // Every window in the states that strain its layout most: the longest numbers
 // each box and label can show. Each row types into boxes and presses buttons,
 // then asks the legibility check for faults, at the program's zoom of 100 % and
-// of 200 %. ctest runs it once more at a device scale of 2.
+// of 200 %. ctest runs it once more at device scales of 2 and 1.5.
 
 #include "support/legibility.h"
 #include "support/recorders.h"
@@ -162,12 +162,28 @@ private slots:
             {u"Command1(0)"_s, u"Text1(1)=-1"_s, u"Text1(0)=2"_s, u"Command5"_s});
         row("ケスタ right answer", u"ケスタ"_s, reduction72Of81,
             {u"Command1(0)"_s, u"Text1(1)=8"_s, u"Text1(0)=9"_s, u"Command5"_s});
+        // The longest hints: a change of size, with the greatest common divisor and
+        // then with the answer.
+        const QStringList wrongReduction{u"Text1(1)=88"_s, u"Text1(0)=88"_s, u"Command5"_s};
+        row("ケスタ hint on the second try", u"ケスタ"_s, reduction72Of81,
+            QStringList{u"Command1(0)"_s} + wrongReduction + wrongReduction);
+        row("ケスタ hint on the third try", u"ケスタ"_s, reduction72Of81,
+            QStringList{u"Command1(0)"_s} + wrongReduction + wrongReduction + wrongReduction);
 
         const QStringList rightCommonAnswer{u"Text1(0)=80"_s, u"Text1(1)=90"_s, u"Text1(2)=81"_s, u"Command2"_s};
         row("ヴォリン 8/9 and 9/10 answered 80/90 and 81/90", u"ヴォリン"_s, common8Of9And9Of10,
             {u"Command1"_s, u"Text1(0)=80"_s, u"Text1(1)=90"_s, u"Text1(2)=81"_s});
         row("ヴォリン answered 88/88 and 88/88", u"ヴォリン"_s, common8Of9And9Of10,
             {u"Command1"_s, u"Text1(0)=88"_s, u"Text1(1)=88"_s, u"Text1(2)=88"_s});
+        // The longest hints: a denominator that is no common multiple, with the least
+        // common multiple and then with the answer.
+        const QStringList wrongCommon{u"Text1(0)=88"_s, u"Text1(1)=88"_s, u"Text1(2)=88"_s, u"Command2"_s};
+        row("ヴォリン hint on the second try", u"ヴォリン"_s, common8Of9And9Of10,
+            QStringList{u"Command1"_s} + wrongCommon + wrongCommon);
+        row("ヴォリン hint on the third try", u"ヴォリン"_s, common8Of9And9Of10,
+            QStringList{u"Command1"_s} + wrongCommon + wrongCommon + wrongCommon);
+        row("ヴォリン hint beside a right numerator", u"ヴォリン"_s, common8Of9And9Of10,
+            {u"Command1"_s, u"Text1(0)=160"_s, u"Text1(1)=180"_s, u"Text1(2)=162"_s, u"Command2"_s});
         QStringList twelveRight{u"Command1"_s};
         for (int i = 0; i < 12; ++i)
             twelveRight << rightCommonAnswer;

@@ -197,6 +197,17 @@ private slots:
                                            std::pair{"ヴォリン Enter", &usage::tuuwantukaWindow}})
             QTest::newRow(name) << window->text << u"Enterキーを押すと次の□へ進み、最後の□では答えを確かめます。"_s
                                 << u"Tabキーで移動"_s;
+        // The mouse and Tab choose a box as well, and a wrong answer brings a hint.
+        for (const auto &[name, window] : {std::pair{"ケスタ mouse and Tab", &usage::yakuwantukaWindow},
+                                           std::pair{"ヴォリン mouse and Tab", &usage::tuuwantukaWindow}})
+            QTest::newRow(name) << window->text << u"・□はマウスのクリックかTabキーで選びます。"_s
+                                << u"Tabキーで移動"_s;
+        QTest::newRow("ケスタ hint") << usage::yakuwantukaWindow.text
+                                   << u"・まちがえると答えの下にヒントが出て、２回目は手がかり、３回目は答えも出ます。"_s
+                                   << u"タイル図の下にヒント"_s;
+        QTest::newRow("ヴォリン hint") << usage::tuuwantukaWindow.text
+                                     << u"・まちがえるとタイル図の下にヒントが出て、２回目は手がかり、３回目は答えも出ます"_s
+                                     << u"答えの下にヒント"_s;
     }
 
     void wordings()

@@ -130,6 +130,7 @@ private slots:
         QTest::newRow("Label7") << u"Label7"_s << QPoint(608, 376) << QSize(201, 25) << QString() << 14.25;
         QTest::newRow("Label5") << u"Label5"_s << QPoint(584, 416) << QSize(49, 49) << QString() << 36.0;
         QTest::newRow("Label6") << u"Label6"_s << QPoint(648, 424) << QSize(161, 41) << QString() << 20.25;
+        QTest::newRow("Label8") << u"Label8"_s << QPoint(8, 320) << QSize(568, 88) << QString() << 14.25;
     }
 
     void controlsAsLaidOut()
@@ -546,6 +547,138 @@ private slots:
         QCOMPARE(boxes(), QStringList(4, QString()));
         QCOMPARE(problem(), (QStringList{u"1"_s, u"4"_s, u"1"_s, u"6"_s}));
         QCOMPARE(drawn(), before);
+        QCOMPARE(caption(u"Label8"_s), u"分母は、4 と 6 の両方でわり切れる数にします。"_s);
+    }
+
+    // Each kind of wrong answer to 1/4 and 1/6 gets its own hint, shown with the ×,
+    // and the hint stays once the × and the boxes are emptied for the next try.
+    void aWrongAnswerGetsAHintThatNamesTheMistake_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // Text1(0) to Text1(2)
+        QTest::addColumn<QString>("hint");
+
+        const QString notCommon = u"分母は、4 と 6 の両方でわり切れる数にします。"_s;
+        QTest::newRow("another common denominator") << QStringList{u"6"_s, u"24"_s, u"4"_s}
+                                                    << u"通分はできています。分母をもっと小さくできます。"_s;
+        QTest::newRow("numerators left") << QStringList{u"1"_s, u"12"_s, u"1"_s}
+                                         << u"分母にかけた数を、分子にもかけます。"_s;
+        QTest::newRow("left numerator off") << QStringList{u"2"_s, u"12"_s, u"2"_s}
+                                            << u"左の分子の計算をたしかめましょう。"_s;
+        QTest::newRow("right numerator off") << QStringList{u"3"_s, u"12"_s, u"3"_s}
+                                             << u"右の分子の計算をたしかめましょう。"_s;
+        QTest::newRow("both numerators off") << QStringList{u"4"_s, u"12"_s, u"3"_s}
+                                             << u"両方の分子の計算をたしかめましょう。"_s;
+        QTest::newRow("no common multiple") << QStringList{u"3"_s, u"10"_s, u"2"_s} << notCommon;
+        QTest::newRow("numerators 0") << QStringList{u"0"_s, u"12"_s, u"0"_s}
+                                      << u"両方の分子の計算をたしかめましょう。"_s;
+        QTest::newRow("negative numerators") << QStringList{u"-3"_s, u"12"_s, u"-2"_s}
+                                             << u"両方の分子の計算をたしかめましょう。"_s;
+        QTest::newRow("the largest numbers") << QStringList{u"32767"_s, u"32767"_s, u"32767"_s} << notCommon;
+    }
+
+    void aWrongAnswerGetsAHintThatNamesTheMistake()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, hint);
+        button(u"Command1"_s)->click();
+        QCOMPARE(caption(u"Label8"_s), QString());
+        messages->whileOpen = [&](const QString &) {
+            QCOMPARE(caption(u"Label4"_s), u"×"_s);
+            QCOMPARE(caption(u"Label8"_s), hint);
+        };
+        answer(typed[0], typed[1], typed[2]);
+        QCOMPARE(messages->texts, QStringList{messages::answersAgain});
+        QCOMPARE(caption(u"Label4"_s), QString());
+        QCOMPARE(boxes(), QStringList(4, QString()));
+        QCOMPARE(caption(u"Label8"_s), hint);
+        QCOMPARE(label(u"Label8"_s)->accessibleName(), u"ヒント、"_s + hint);
+    }
+
+    // The second wrong try at one problem adds a step, the third and later ones the answer.
+    void theHintGrowsWithTheWrongTries()
+    {
+        button(u"Command1"_s)->click();
+        answer(u"6"_s, u"24"_s, u"4"_s);
+        QCOMPARE(caption(u"Label8"_s), u"通分はできています。分母をもっと小さくできます。"_s);
+        answer(u"1"_s, u"12"_s, u"1"_s);
+        QCOMPARE(caption(u"Label8"_s),
+                 u"分母にかけた数を、分子にもかけます。\n4 と 6 の最小公倍数は 12 です。"_s);
+        answer(u"3"_s, u"10"_s, u"2"_s);
+        QCOMPARE(caption(u"Label8"_s),
+                 u"分母は、4 と 6 の両方でわり切れる数にします。\n答えは 12分の3 と 12分の2 です。"_s);
+        answer(u"2"_s, u"12"_s, u"2"_s);
+        QCOMPARE(caption(u"Label8"_s), u"左の分子の計算をたしかめましょう。\n答えは 12分の3 と 12分の2 です。"_s);
+        QCOMPARE(messages->texts, QStringList(4, messages::answersAgain));
+    }
+
+    // Once the hint has given the answer away, kasanari counts it as the problem's
+    // answer: a right answer still brings the dog, the bark and the next problem,
+    // but not a point.
+    void aRightAnswerCountsOnlyUntilTheHintGivesItAway_data()
+    {
+        QTest::addColumn<int>("wrongTries");
+        QTest::addColumn<qint64>("kasanari"); // before the right answer
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("right at once") << 0 << 0LL << 1LL;
+        QTest::newRow("after a step") << 2 << 0LL << 1LL;
+        QTest::newRow("after the answer") << 3 << 1LL << 0LL;
+        QTest::newRow("long after the answer") << 5 << 1LL << 0LL;
+    }
+
+    void aRightAnswerCountsOnlyUntilTheHintGivesItAway()
+    {
+        QFETCH(int, wrongTries);
+        QFETCH(qint64, kasanari);
+        QFETCH(qint64, count);
+        button(u"Command4"_s)->click();
+        for (int i = 0; i < wrongTries; ++i)
+            answer(u"6"_s, u"24"_s, u"4"_s);
+        QCOMPARE(variables.kasanari, kasanari);
+        messages->whileOpen = [this](const QString &) { QVERIFY(picture()->isVisible()); };
+        answer(u"3"_s, u"12"_s, u"2"_s);
+        QCOMPARE(barks.size(), 1);
+        QCOMPARE(variables.n, count);
+        QCOMPARE(caption(u"Label5"_s), numbers::plainText(count));
+        QCOMPARE(problem(), (QStringList{u"2"_s, u"3"_s, u"3"_s, u"8"_s}));
+        QCOMPARE(variables.kasanari, 0);
+        // The next problem starts again from the first hint, and counts.
+        messages->whileOpen = {};
+        answer(u"2"_s, u"24"_s, u"3"_s);
+        QCOMPARE(caption(u"Label8"_s), u"分母にかけた数を、分子にもかけます。"_s);
+        answerRight();
+        QCOMPARE(variables.n, count + 1);
+    }
+
+    // A right answer empties the hint before its message, and every new problem
+    // starts without one, at the first try.
+    void theHintGoesWithTheProblem_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QStringList>("typed"); // Text1(0) to Text1(2) before the press
+        QTest::newRow("right answer") << u"Command2"_s << QStringList{u"3"_s, u"12"_s, u"2"_s};
+        QTest::newRow("はじめる") << u"Command1"_s << QStringList{{}, {}, {}};
+        QTest::newRow("３分ゲームをする") << u"Command4"_s << QStringList{{}, {}, {}};
+    }
+
+    void theHintGoesWithTheProblem()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QStringList, typed);
+        button(u"Command1"_s)->click();
+        answer(u"6"_s, u"24"_s, u"4"_s);
+        answer(u"6"_s, u"24"_s, u"4"_s);
+        QVERIFY(!caption(u"Label8"_s).isEmpty());
+        messages->whileOpen = [this](const QString &) { QCOMPARE(caption(u"Label8"_s), QString()); };
+        for (int i = 0; i < 3; ++i)
+            box(i)->setText(typed[i]);
+        button(pressed)->click();
+        QCOMPARE(caption(u"Label8"_s), QString());
+        QCOMPARE(label(u"Label8"_s)->accessibleName(), u"ヒント"_s);
+        messages->whileOpen = {};
+        // 1 is no common multiple of the new problem's denominators, and a first try.
+        answer(u"1"_s, u"1"_s, u"1"_s);
+        QVERIFY(caption(u"Label8"_s).startsWith(u"分母は、"_s));
+        QVERIFY(!caption(u"Label8"_s).contains(u'\n'));
     }
 
     void theCountGoesOnAcrossClosingAndReopening()

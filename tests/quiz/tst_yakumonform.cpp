@@ -11,6 +11,7 @@
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -106,6 +107,7 @@ private slots:
         QTest::newRow("Label3") << u"Label3"_s << QPoint(600, 384) << own << QString() << 72.0;
         QTest::newRow("Label2(1)") << u"Label2(1)"_s << QPoint(216, 392) << own << QString() << 48.0;
         QTest::newRow("Label5") << u"Label5"_s << QPoint(416, 568) << QSize(273, 41) << QString() << 15.75;
+        QTest::newRow("Label7") << u"Label7"_s << QPoint(24, 240) << QSize(480, 88) << QString() << 14.25;
     }
 
     void controlsAsLaidOut()
@@ -479,6 +481,144 @@ private slots:
         QCOMPARE(caption(u"Label3"_s), u"×"_s);
         QCOMPARE(caption(u"Label1(0)"_s), u"12"_s);
         QCOMPARE(drawn(), before);
+        QCOMPARE(caption(u"Label7"_s), u"大きさは同じです。まだ約分できます。"_s);
+    }
+
+    // Each kind of wrong answer to 6/12 gets its own hint, shown with the ×, and
+    // the hint stays for the next try.
+    void aWrongAnswerGetsAHintThatNamesTheMistake_data()
+    {
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("hint");
+
+        const QString sizeChanged = u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s;
+        QTest::newRow("the problem itself") << u"6"_s << u"12"_s
+                                            << u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s;
+        QTest::newRow("reduced part of the way") << u"3"_s << u"6"_s << u"大きさは同じです。まだ約分できます。"_s;
+        QTest::newRow("upside down") << u"2"_s << u"1"_s << u"分子と分母が入れかわっています。"_s;
+        QTest::newRow("only the numerator divided") << u"3"_s << u"12"_s
+                                                    << u"分子と分母の両方を、同じ数でわります。"_s;
+        QTest::newRow("only the denominator divided") << u"6"_s << u"4"_s
+                                                      << u"分子と分母の両方を、同じ数でわります。"_s;
+        QTest::newRow("another size") << u"5"_s << u"3"_s << sizeChanged;
+        QTest::newRow("numerator 0") << u"0"_s << u"2"_s << sizeChanged;
+        QTest::newRow("negative numerator") << u"-1"_s << u"2"_s << sizeChanged;
+        QTest::newRow("the largest numbers") << u"32767"_s << u"32767"_s << sizeChanged;
+    }
+
+    void aWrongAnswerGetsAHintThatNamesTheMistake()
+    {
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(QString, hint);
+        button(u"Command1(0)"_s)->click();
+        QCOMPARE(caption(u"Label7"_s), QString());
+        messages->whileOpen = [&](const QString &) {
+            QCOMPARE(caption(u"Label3"_s), u"×"_s);
+            QCOMPARE(caption(u"Label7"_s), hint);
+        };
+        answer(numerator, denominator);
+        QCOMPARE(messages->texts, QStringList{messages::answerAgain});
+        QCOMPARE(caption(u"Label7"_s), hint);
+        QCOMPARE(label(u"Label7"_s)->accessibleName(), u"ヒント、"_s + hint);
+        QCOMPARE(caption(u"Label1(0)"_s), u"12"_s);
+    }
+
+    // The second wrong try at one problem adds a step, the third and later ones the answer.
+    void theHintGrowsWithTheWrongTries()
+    {
+        button(u"Command1(0)"_s)->click();
+        answer(u"2"_s, u"4"_s);
+        QCOMPARE(caption(u"Label7"_s), u"大きさは同じです。まだ約分できます。"_s);
+        answer(u"6"_s, u"12"_s);
+        QCOMPARE(caption(u"Label7"_s), u"問題と同じ分数です。分子と分母を同じ数でわりましょう。\n"
+                                       u"6 と 12 の最大公約数は 6 です。"_s);
+        answer(u"2"_s, u"1"_s);
+        QCOMPARE(caption(u"Label7"_s), u"分子と分母が入れかわっています。\n答えは 2分の 1 です。"_s);
+        answer(u"1"_s, u"3"_s);
+        QCOMPARE(caption(u"Label7"_s),
+                 u"大きさが変わっています。分子と分母を同じ数でわりましょう。\n答えは 2分の 1 です。"_s);
+        QCOMPARE(messages->texts, QStringList(4, messages::answerAgain));
+    }
+
+    // Once the hint has given the answer away, a right answer still brings the
+    // puppy, the bark and the next problem, but not a point.
+    void aRightAnswerCountsOnlyUntilTheHintGivesItAway_data()
+    {
+        QTest::addColumn<int>("wrongTries");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("right at once") << 0 << 1LL;
+        QTest::newRow("after a step") << 2 << 1LL;
+        QTest::newRow("after the answer") << 3 << 0LL;
+        QTest::newRow("long after the answer") << 5 << 0LL;
+    }
+
+    void aRightAnswerCountsOnlyUntilTheHintGivesItAway()
+    {
+        QFETCH(int, wrongTries);
+        QFETCH(qint64, count);
+        button(u"Command3"_s)->click();
+        for (int i = 0; i < wrongTries; ++i)
+            answer(u"2"_s, u"4"_s);
+        messages->whileOpen = [this](const QString &) { QVERIFY(picture()->isVisible()); };
+        answer(u"1"_s, u"2"_s);
+        QCOMPARE(barks.size(), 1);
+        QCOMPARE(variables.n, count);
+        QCOMPARE(caption(u"Label5"_s), numbers::signedPlaceText(count) + u"問の正解です"_s);
+        QCOMPARE(caption(u"Label1(0)"_s), u"9"_s);
+        // The next problem starts again from the first hint, and counts.
+        messages->whileOpen = {};
+        answer(u"3"_s, u"9"_s);
+        QCOMPARE(caption(u"Label7"_s), u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s);
+        answerRight();
+        QCOMPARE(variables.n, count + 1);
+    }
+
+    // A right answer empties the hint before its message, and every new problem
+    // starts without one, at the first try.
+    void theHintGoesWithTheProblem_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("numerator"); // typed before the press
+        QTest::addColumn<QString>("denominator");
+        QTest::newRow("right answer") << u"Command5"_s << u"1"_s << u"2"_s;
+        QTest::newRow("はじめる") << u"Command1(0)"_s << QString() << QString();
+        QTest::newRow("３分ゲームにちょう戦") << u"Command3"_s << QString() << QString();
+    }
+
+    void theHintGoesWithTheProblem()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        button(u"Command1(0)"_s)->click();
+        answer(u"2"_s, u"4"_s);
+        answer(u"2"_s, u"4"_s);
+        QVERIFY(!caption(u"Label7"_s).isEmpty());
+        messages->whileOpen = [this](const QString &) { QCOMPARE(caption(u"Label7"_s), QString()); };
+        box(1)->setText(numerator);
+        box(0)->setText(denominator);
+        button(pressed)->click();
+        QCOMPARE(caption(u"Label7"_s), QString());
+        QCOMPARE(label(u"Label7"_s)->accessibleName(), u"ヒント"_s);
+        messages->whileOpen = {};
+        answer(u"5"_s, u"3"_s);
+        QCOMPARE(caption(u"Label7"_s), u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s);
+    }
+
+    // A screen reader finds the hint as a text by its name, and its name changes
+    // with it (which Qt announces as a change of name).
+    void screenReadersReadTheHint()
+    {
+        QAccessibleInterface *hint = QAccessible::queryAccessibleInterface(label(u"Label7"_s));
+        QCOMPARE(hint->role(), QAccessible::StaticText);
+        QCOMPARE(hint->text(QAccessible::Name), u"ヒント"_s);
+        button(u"Command1(0)"_s)->click();
+        answer(u"2"_s, u"4"_s);
+        QCOMPARE(hint->text(QAccessible::Name), u"ヒント、大きさは同じです。まだ約分できます。"_s);
+        answerRight();
+        QCOMPARE(hint->text(QAccessible::Name), u"ヒント"_s);
     }
 
     void closingEndsTheGameAndReopeningStartsIdle()

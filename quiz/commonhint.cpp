@@ -1,0 +1,48 @@
+#include "commonhint.h"
+
+#include "commonproblem.h"
+#include "hint.h"
+
+#include "kernel/messages.h"
+
+#include <numeric>
+
+namespace quiz {
+
+namespace {
+
+// The first of the mistakes that the answer makes, least being the least common
+// multiple of the denominators. A numerator is scaled to a common denominator C as
+// p × (C / q), below C for a proper fraction, so no answer can overflow.
+QString mistake(const CommonProblem &problem, const CommonAnswer &answer, qint64 least)
+{
+    const qint64 common = answer.y1;
+    if (common < 1 || common % problem.q1 != 0 || common % problem.q2 != 0)
+        return messages::hints::commonMultiple.arg(problem.q1).arg(problem.q2);
+    const bool leftScaled = answer.x1 == problem.p1 * (common / problem.q1);
+    const bool rightScaled = answer.x2 == problem.p2 * (common / problem.q2);
+    if (leftScaled && rightScaled && common != least)
+        return messages::hints::smallerDenominator;
+    if (answer.x1 == problem.p1 && answer.x2 == problem.p2)
+        return messages::hints::multiplyNumerators;
+    const QString &which = leftScaled    ? messages::hints::rightNumerator
+                           : rightScaled ? messages::hints::leftNumerator
+                                         : messages::hints::bothNumerators;
+    return messages::hints::checkNumerator.arg(which);
+}
+
+} // namespace
+
+QString commonHint(const CommonProblem &problem, const CommonAnswer &answer, int tries)
+{
+    const qint64 least = std::lcm(problem.q1, problem.q2);
+    const qint64 leftNumerator = problem.p1 * (least / problem.q1);
+    const qint64 rightNumerator = problem.p2 * (least / problem.q2);
+    if (answer.y1 == least && answer.x1 == leftNumerator && answer.x2 == rightNumerator)
+        return {};
+    return hintOnTry(tries, mistake(problem, answer, least),
+                     messages::hints::leastCommonMultiple.arg(problem.q1).arg(problem.q2).arg(least),
+                     messages::hints::commonAnswer.arg(least).arg(leftNumerator).arg(rightNumerator));
+}
+
+} // namespace quiz

@@ -1,0 +1,59 @@
+#include "reductionhint.h"
+
+#include "hint.h"
+#include "reductionproblem.h"
+
+#include "kernel/messages.h"
+
+#include <numeric>
+
+namespace quiz {
+
+namespace {
+
+// Whether x / y is k × n over k × d for a whole k >= 1, where n / d is in lowest
+// terms: the fractions of its size that a pupil writes. Nothing is multiplied, so
+// no answer can overflow.
+bool isScaledFrom(qint64 x, qint64 y, qint64 n, qint64 d)
+{
+    return x >= 1 && y >= 1 && x % n == 0 && y % d == 0 && x / n == y / d;
+}
+
+// Whether part is whole divided by a whole number above 1.
+bool isDividedFrom(qint64 part, qint64 whole)
+{
+    return part >= 1 && part < whole && whole % part == 0;
+}
+
+// The first of the mistakes that the answer x / y to N / D, in lowest terms n / d, makes.
+QString mistake(qint64 N, qint64 D, qint64 n, qint64 d, qint64 x, qint64 y)
+{
+    if (x == N && y == D)
+        return messages::hints::problemItself;
+    if (isScaledFrom(x, y, n, d))
+        return messages::hints::reduceFurther;
+    if (isScaledFrom(y, x, n, d))
+        return messages::hints::upsideDown;
+    if ((x == N && isDividedFrom(y, D)) || (y == D && isDividedFrom(x, N)))
+        return messages::hints::divideBoth;
+    return messages::hints::sizeChanged;
+}
+
+} // namespace
+
+QString reductionHint(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator,
+                      int tries)
+{
+    if (isLowestTerms(numerator, denominator, answerNumerator, answerDenominator))
+        return {};
+    const qint64 common = std::gcd(numerator, denominator);
+    const qint64 lowestNumerator = numerator / common;
+    const qint64 lowestDenominator = denominator / common;
+    return hintOnTry(tries,
+                     mistake(numerator, denominator, lowestNumerator, lowestDenominator, answerNumerator,
+                             answerDenominator),
+                     messages::hints::greatestCommonDivisor.arg(numerator).arg(denominator).arg(common),
+                     messages::hints::reductionAnswer.arg(lowestDenominator).arg(lowestNumerator));
+}
+
+} // namespace quiz

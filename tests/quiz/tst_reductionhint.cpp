@@ -1,0 +1,109 @@
+#include "quiz/reductionhint.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 largest = std::numeric_limits<qint64>::max();
+constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+
+} // namespace
+
+class TestReductionHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each kind of answer, the first that applies, on the first wrong try; the
+    // second wrong try adds the greatest common divisor, the third and later ones
+    // the answer; a right answer has no hint whatever came before.
+    void hint_data()
+    {
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("answerNumerator");
+        QTest::addColumn<qint64>("answerDenominator");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<QString>("hint");
+
+        const QString itself = u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s;
+        const QString further = u"大きさは同じです。まだ約分できます。"_s;
+        const QString upsideDown = u"分子と分母が入れかわっています。"_s;
+        const QString divideBoth = u"分子と分母の両方を、同じ数でわります。"_s;
+        const QString sizeChanged = u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s;
+
+        QTest::newRow("12/18 right as 2/3") << 12LL << 18LL << 2LL << 3LL << 1 << QString();
+        QTest::newRow("12/18 as itself") << 12LL << 18LL << 12LL << 18LL << 1 << itself;
+        QTest::newRow("12/18 as 4/6") << 12LL << 18LL << 4LL << 6LL << 1 << further;
+        QTest::newRow("12/18 as 6/9") << 12LL << 18LL << 6LL << 9LL << 1 << further;
+        QTest::newRow("6/12 as the drawn 2/4") << 6LL << 12LL << 2LL << 4LL << 1 << further;
+        QTest::newRow("12/18 as its answer upside down") << 12LL << 18LL << 3LL << 2LL << 1 << upsideDown;
+        QTest::newRow("12/18 as itself upside down") << 12LL << 18LL << 18LL << 12LL << 1 << upsideDown;
+        QTest::newRow("12/18 as 6/4") << 12LL << 18LL << 6LL << 4LL << 1 << upsideDown;
+        // 4/2 keeps the numerator and divides the denominator, but is 1/2 upside down first.
+        QTest::newRow("4/8 as 4/2") << 4LL << 8LL << 4LL << 2LL << 1 << upsideDown;
+        QTest::newRow("12/18 denominator divided") << 12LL << 18LL << 12LL << 9LL << 1 << divideBoth;
+        QTest::newRow("12/18 denominator divided by 6") << 12LL << 18LL << 12LL << 3LL << 1 << divideBoth;
+        QTest::newRow("12/18 numerator divided") << 12LL << 18LL << 2LL << 18LL << 1 << divideBoth;
+        QTest::newRow("72/81 numerator divided") << 72LL << 81LL << 8LL << 81LL << 1 << divideBoth;
+        QTest::newRow("12/18 denominator changed, not divided") << 12LL << 18LL << 12LL << 5LL << 1 << sizeChanged;
+        QTest::newRow("12/18 denominator multiplied") << 12LL << 18LL << 12LL << 36LL << 1 << sizeChanged;
+        QTest::newRow("12/18 as 1/2") << 12LL << 18LL << 1LL << 2LL << 1 << sizeChanged;
+        QTest::newRow("12/18 as 5/3") << 12LL << 18LL << 5LL << 3LL << 1 << sizeChanged;
+        QTest::newRow("numerator 0") << 12LL << 18LL << 0LL << 3LL << 1 << sizeChanged;
+        QTest::newRow("0 over the denominator") << 12LL << 18LL << 0LL << 18LL << 1 << sizeChanged;
+        QTest::newRow("denominator 0") << 12LL << 18LL << 12LL << 0LL << 1 << sizeChanged;
+        QTest::newRow("0/0") << 12LL << 18LL << 0LL << 0LL << 1 << sizeChanged;
+        QTest::newRow("negative numerator") << 12LL << 18LL << -2LL << 3LL << 1 << sizeChanged;
+        QTest::newRow("both negative") << 12LL << 18LL << -2LL << -3LL << 1 << sizeChanged;
+        QTest::newRow("negative upside down") << 12LL << 18LL << -3LL << -2LL << 1 << sizeChanged;
+        QTest::newRow("the largest number a box takes") << 72LL << 81LL << 32767LL << 32767LL << 1 << sizeChanged;
+        QTest::newRow("largest whole numbers") << 12LL << 18LL << largest << largest << 1 << sizeChanged;
+        QTest::newRow("smallest whole numbers") << 12LL << 18LL << smallest << smallest << 1 << sizeChanged;
+        QTest::newRow("smallest over -1") << 12LL << 18LL << smallest << -1LL << 1 << sizeChanged;
+        QTest::newRow("12 over the smallest") << 12LL << 18LL << 12LL << smallest << 1 << sizeChanged;
+        // 2/3 scaled by 3074457345618258602, near the largest whole number.
+        QTest::newRow("huge, of the same size") << 12LL << 18LL << 6148914691236517204LL << 9223372036854775806LL
+                                                << 1 << further;
+        QTest::newRow("huge, upside down") << 12LL << 18LL << 9223372036854775806LL << 6148914691236517204LL
+                                           << 1 << upsideDown;
+
+        QTest::newRow("12/18, second try") << 12LL << 18LL << 4LL << 6LL << 2
+                                           << u"大きさは同じです。まだ約分できます。\n"
+                                              u"12 と 18 の最大公約数は 6 です。"_s;
+        QTest::newRow("12/18, third try") << 12LL << 18LL << 12LL << 18LL << 3
+                                          << u"問題と同じ分数です。分子と分母を同じ数でわりましょう。\n"
+                                             u"答えは 3分の 2 です。"_s;
+        QTest::newRow("72/81, second try") << 72LL << 81LL << 9LL << 8LL << 2
+                                           << u"分子と分母が入れかわっています。\n"
+                                              u"72 と 81 の最大公約数は 9 です。"_s;
+        QTest::newRow("72/81, fourth try") << 72LL << 81LL << 72LL << 9LL << 4
+                                           << u"分子と分母の両方を、同じ数でわります。\n"
+                                              u"答えは 9分の 8 です。"_s;
+        QTest::newRow("6/12, third try at 0/0") << 6LL << 12LL << 0LL << 0LL << 3
+                                                << u"大きさが変わっています。分子と分母を同じ数でわりましょう。\n"
+                                                   u"答えは 2分の 1 です。"_s;
+        QTest::newRow("6/12, second try at the largest") << 6LL << 12LL << largest << largest << 2
+                                                         << u"大きさが変わっています。分子と分母を同じ数でわりましょう。\n"
+                                                            u"6 と 12 の最大公約数は 6 です。"_s;
+        QTest::newRow("right on the third try") << 6LL << 12LL << 1LL << 2LL << 3 << QString();
+    }
+
+    void hint()
+    {
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, answerNumerator);
+        QFETCH(qint64, answerDenominator);
+        QFETCH(int, tries);
+        QFETCH(QString, hint);
+        QCOMPARE(quiz::reductionHint(numerator, denominator, answerNumerator, answerDenominator, tries), hint);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReductionHint)
+#include "tst_reductionhint.moc"
