@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t describedAtMost = 6;
 const QColor fillColour(0, 0, 255);
 const QColor penColour(0, 0, 0);
+// Strip lines between the drawn ones of a finely cut tile.
+const QColor faintPenColour(160, 160, 160);
 
 // Where primitives land on the device. Every coordinate is rounded down to a whole
 // device pixel and every line is a whole number of device pixels thick, the same
@@ -50,11 +52,12 @@ void fill(QPainter &painter, int left, int top, int right, int bottom, const QCo
         painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
 }
 
-void horizontalLine(QPainter &painter, const Device &device, double x1, double x2, double y)
+void horizontalLine(QPainter &painter, const Device &device, double x1, double x2, double y,
+                    const QColor &colour = penColour)
 {
     const int top = device.y(y);
     fill(painter, device.x(std::min(x1, x2)), top, device.x(std::max(x1, x2)) + device.pen, top + device.pen,
-         penColour);
+         colour);
 }
 
 void verticalLine(QPainter &painter, const Device &device, double x, double y1, double y2)
@@ -90,13 +93,42 @@ void paint(QPainter &painter, const Device &device, const tiles::Line &line)
     }
 }
 
+// The steps at which strip lines are kept when they lie too close to draw them
+// all: every line, every fifth, every tenth, every fiftieth...
+qint64 stripStep(double pitch, double room)
+{
+    qint64 step = 1;
+    for (bool fives = true; static_cast<double>(step) * pitch < room && step < (qint64(1) << 60); fives = !fives)
+        step *= fives ? 5 : 2;
+    return step;
+}
+
+// Every step-th line of strips from the first to the final index, the top and
+// bottom edges always among them.
+void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripLines &strips, double first,
+                    double final, qint64 step, const QColor &colour)
+{
+    const double right = strips.x + strips.width;
+    const auto span = static_cast<double>(step);
+    for (double i = std::ceil(first / span) * span; i <= final; i += span)
+        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
+    const double bottom = static_cast<double>(strips.count - 1);
+    if (first <= bottom && bottom <= final)
+        horizontalLine(painter, device, strips.x, right, strips.y + bottom * strips.spacing, colour);
+}
+
+// Strips are drawn as they are while the lines cover at most a quarter of the
+// tile, which keeps three pixels of colour between lines one pixel thick. Closer
+// strips would turn the tile into a dark square, so then only every fifth, tenth,
+// fiftieth... line is drawn, the first of these that keeps that much room, and the
+// lines between are drawn faint while they cover at most half the tile. Faint lines darken what lies under them (grey on the
+// background, navy on the blue) and drawing them twice changes nothing.
 void paint(QPainter &painter, const Device &device, const tiles::StripLines &strips)
 {
     if (strips.count < 1)
         return;
-    const double right = strips.x + strips.width;
     if (strips.spacing <= 0) {
-        horizontalLine(painter, device, strips.x, right, strips.y);
+        horizontalLine(painter, device, strips.x, strips.x + strips.width, strips.y);
         return;
     }
     // Only the lines that cross the visible area, found without walking the others.
@@ -107,14 +139,15 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
     const double final = std::min(last, std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
-    if (pitch <= device.pen) {
-        // Lines as close as they are thick cover every row between them.
-        fill(painter, device.x(strips.x), device.y(strips.y + first * strips.spacing), device.x(right) + device.pen,
-             device.y(strips.y + final * strips.spacing) + device.pen, penColour);
-        return;
+    const qint64 strong = stripStep(pitch, 4 * device.pen);
+    const qint64 faint = stripStep(pitch, 2 * device.pen);
+    if (faint < strong) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        paintEveryStep(painter, device, strips, first, final, faint, faintPenColour);
+        painter.restore();
     }
-    for (double i = first; i <= final; ++i)
-        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing);
+    paintEveryStep(painter, device, strips, first, final, strong, penColour);
 }
 
 } // namespace
