@@ -93,6 +93,15 @@ void paint(QPainter &painter, const Device &device, const tiles::Line &line)
     }
 }
 
+void paint(QPainter &painter, const Device &device, const tiles::Text &text)
+{
+    painter.setFont(drawnTextFont(text.height * device.perTwip));
+    painter.setPen(Qt::white);
+    const QRectF area(QPointF(device.origin) + QPointF(text.x, text.y) * device.perTwip,
+                      QSizeF(text.width, text.height) * device.perTwip);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, text.text);
+}
+
 // The steps at which strip lines are kept when they lie too close to draw them
 // all: every line, every fifth, every tenth, every fiftieth...
 qint64 stripStep(double pitch, double room)
@@ -151,6 +160,15 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
 }
 
 } // namespace
+
+QFont drawnTextFont(double pixels)
+{
+    QFont font = gothic(9);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    // Sharp like the lines, and the same however often it is painted over itself.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 QString tileDescription(qint64 bunbo, qint64 bunsi)
 {

@@ -68,6 +68,9 @@ private:
 // The words for a tile diagram of bunbo strips, bunsi of them blue.
 QString tileDescription(qint64 bunbo, qint64 bunsi);
 
+// The font of a drawn text whose characters are pixels tall on the painted device.
+QFont drawnTextFont(double pixels);
+
 // Paints primitives given in twips onto a painter working in logical pixels, at a
 // window's scale, snapped to the painter's device pixels.
 // Exposed for the tests and benchmarks; windows use DrawingSurface.

@@ -388,7 +388,7 @@ private slots:
         fresh.surface->tail(improper);
         fresh.surface->tail2({.maisuu = 40, .tkitenx = 4000});
         QCOMPARE(grown.picture(), fresh.picture());
-        QCOMPARE(grown.picture().pixel(420, 400), blue); // a stack square beyond the old edge
+        QCOMPARE(grown.picture().pixel(340, 330), blue); // a stack square beyond the old edge
     }
 
     void followsTheWindowSize()
