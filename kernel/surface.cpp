@@ -159,6 +159,27 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
     paintEveryStep(painter, device, strips, first, final, strong, penColour);
 }
 
+// How far a primitive reaches from left to right, in twips.
+std::pair<double, double> xExtent(const tiles::Box &box)
+{
+    return std::minmax(box.x1, box.x2);
+}
+
+std::pair<double, double> xExtent(const tiles::Line &line)
+{
+    return std::minmax(line.x1, line.x2);
+}
+
+std::pair<double, double> xExtent(const tiles::StripLines &strips)
+{
+    return std::minmax(strips.x, strips.x + strips.width);
+}
+
+std::pair<double, double> xExtent(const tiles::Text &text)
+{
+    return {text.x, text.x + text.width};
+}
+
 } // namespace
 
 QFont drawnTextFont(double pixels)
@@ -247,7 +268,7 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
             --cachedPictures_;
         shown_.erase(same);
     }
-    shown_.push_back({drawn_.size(), primitives.size()});
+    shown_.push_back({drawn_.size(), primitives.size(), description});
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
     update();
 }
@@ -270,6 +291,39 @@ void DrawingSurface::erase()
     cachedPictures_ = 0;
     drawings_ = 0;
     cache_ = QImage();
+    updateDescription();
+    update();
+}
+
+void DrawingSurface::eraseBetween(double left, double right)
+{
+    const auto within = [left, right](const tiles::Primitive &primitive) {
+        return std::visit(
+            [left, right](const auto &shape) {
+                const auto [from, to] = xExtent(shape);
+                return left <= from && to <= right;
+            },
+            primitive);
+    };
+    // What stays is painted afresh from its primitives, each picture once.
+    tiles::Primitives kept;
+    std::vector<Range> shown;
+    for (const Range &picture : shown_) {
+        const auto first = drawn_.begin() + static_cast<std::ptrdiff_t>(picture.first);
+        const auto last = first + static_cast<std::ptrdiff_t>(picture.count);
+        if (std::all_of(first, last, within))
+            continue;
+        shown.push_back({kept.size(), picture.count, picture.description});
+        kept.insert(kept.end(), first, last);
+    }
+    drawn_ = std::move(kept);
+    shown_ = std::move(shown);
+    std::erase_if(described_, [this](const Described &kind) {
+        return std::none_of(shown_.begin(), shown_.end(),
+                            [&kind](const Range &picture) { return picture.description == kind.description; });
+    });
+    cache_ = QImage();
+    cachedPictures_ = 0;
     updateDescription();
     update();
 }

@@ -311,6 +311,31 @@ private slots:
         QCOMPARE(window.picture(), expected);
     }
 
+    // Clearing a place leaves what lies elsewhere, even partly inside it, and the
+    // picture drawn there next shows on a clean place, as on a fresh surface.
+    void erasesBetweenTwoPlaces()
+    {
+        const tiles::Inputs problem{.bunbo = 12, .bunsi = 6, .ookisa = 1500, .kitenx = 150, .kiteny = 150};
+        const tiles::Inputs answer{.bunbo = 3, .bunsi = 1, .ookisa = 1500, .kitenx = 2000, .kiteny = 150};
+        Window cleared;
+        cleared.widget.show();
+        cleared.surface->tail(problem);
+        cleared.surface->tail({.bunbo = 45, .bunsi = 15, .ookisa = 1500, .kitenx = 2000, .kiteny = 150});
+        cleared.surface->tail2({.maisuu = 2, .tkitenx = 1800}); // reaches into the place
+        cleared.picture();
+        cleared.surface->eraseBetween(2000, 3500);
+        cleared.surface->tail(answer);
+
+        Window fresh;
+        fresh.widget.show();
+        fresh.surface->tail(problem);
+        fresh.surface->tail2({.maisuu = 2, .tkitenx = 1800});
+        fresh.surface->tail(answer);
+        QCOMPARE(cleared.picture(), fresh.picture());
+        QCOMPARE(cleared.surface->primitives(), fresh.surface->primitives());
+        QCOMPARE(cleared.surface->accessibleDescription(), fresh.surface->accessibleDescription());
+    }
+
     void describesWhatItShows()
     {
         Window window;
