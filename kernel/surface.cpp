@@ -129,9 +129,11 @@ void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripL
 // Strips are drawn as they are while the lines cover at most a quarter of the
 // tile, which keeps three pixels of colour between lines one pixel thick. Closer
 // strips would turn the tile into a dark square, so then only every fifth, tenth,
-// fiftieth... line is drawn, the first of these that keeps that much room, and the
-// lines between are drawn faint while they cover at most half the tile. Faint lines darken what lies under them (grey on the
-// background, navy on the blue) and drawing them twice changes nothing.
+// fiftieth... line is drawn, the first of these that keeps that much room, and
+// the lines between are drawn faint while they cover at most half the tile.
+// Faint lines darken what lies under them (grey on the background, navy on the
+// blue), so drawing them twice changes nothing. The blue box is not touched: it
+// keeps exactly its share of the square.
 void paint(QPainter &painter, const Device &device, const tiles::StripLines &strips)
 {
     if (strips.count < 1)
