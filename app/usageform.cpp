@@ -3,13 +3,13 @@
 #include "usagetexts.h"
 
 #include "kernel/layout.h"
+#include "kernel/zoom.h"
 
 using namespace Qt::StringLiterals;
 
 namespace usage {
 
-// The label of 「ヴォリン」 is taller than its window: its last lines show only
-// when the window is enlarged.
+// The label of 「ヴォリン」 is taller than its window, which grows to show it.
 const UsageWindow yakutukaWindow{u"Formyakutuka"_s, u"「ピコル」の使い方"_s, 8175, 3960, 120, 120, 7935, 3735, yakutuka};
 const UsageWindow tuutukaWindow{u"Formtuutuka"_s, u"「ナムリ」の使い方"_s, 7410, 4335, 240, 120, 7095, 3975, tuutuka};
 const UsageWindow tasitukaWindow{u"Formtasituka"_s, u"「ルベッタ」の使い方"_s, 7710, 5805, 240, 240, 7215, 5415, tasituka};
@@ -28,4 +28,18 @@ UsageForm::UsageForm(const UsageWindow &window)
     };
     kernel::build(this, layout);
     kernel::setUpWindow(this, window.caption, window.width, window.height, kernel::Frame::Resizable);
+    showWholeText(this, kernel::control<kernel::Label>(this, u"Label1"_s));
+}
+
+void showWholeText(QWidget *window, QLabel *label)
+{
+    const auto grow = [window, label](const kernel::Scale &) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            label->resize(label->width(), needed);
+        if (label->geometry().bottom() >= window->height())
+            window->resize(window->width(), label->geometry().bottom() + 1 + label->x());
+    };
+    grow(kernel::scaleOf(window));
+    kernel::onZoom(label, grow);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,11 @@ extern const UsageWindow hikitukaWindow;    // 「モルジェ」
 extern const UsageWindow yakuwantukaWindow; // 「ケスタ」
 extern const UsageWindow tuuwantukaWindow;  // 「ヴォリン」
 } // namespace usage
+
+// Grows label to the height its wrapped text takes and, where it then runs below
+// window, the window to hold it with a margin as wide as the label's left one, now
+// and at every zoom: a text window shows its text whole, whatever the font and scale.
+void showWholeText(QWidget *window, QLabel *label);
 
 // A usage window: a label of text for teachers, read and closed with the frame's
 // close box. The six windows differ only in their row.

@@ -1,5 +1,6 @@
 #include "versionform.h"
 
+#include "usageform.h"
 #include "usagetexts.h"
 
 #include "kernel/layout.h"
@@ -22,4 +23,5 @@ FormVersion::FormVersion()
     setObjectName(u"Formversion"_s);
     kernel::build(this, versionLayout);
     kernel::setUpWindow(this, u"Version"_s, 5940, 3165, kernel::Frame::Resizable);
+    showWholeText(this, kernel::control<kernel::Label>(this, u"Label1"_s));
 }

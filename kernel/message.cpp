@@ -1,5 +1,6 @@
 #include "message.h"
 
+#include "layout.h"
 #include "messages.h"
 #include "zoom.h"
 
@@ -115,6 +116,20 @@ private:
     bool deletionHeld_ = false;
 };
 
+// A message is read from as far away as its window: in the program's gothic, at
+// the window's zoom and never smaller than the captions of the window's buttons.
+QFont messageFont(const QWidget *window, const QFont &plain)
+{
+    const double points = plain.pointSizeF() > 0 ? plain.pointSizeF() : 9;
+    QFont font = gothic(points * scaleOf(window).factor);
+    int pixels = QFontInfo(font).pixelSize();
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+        pixels = std::max(pixels, QFontInfo(button->font()).pixelSize());
+    if (pixels > QFontInfo(font).pixelSize())
+        font.setPixelSize(pixels);
+    return font;
+}
+
 void showBox(MessageGuard *guard, QWidget *window, const QString &text)
 {
     QPointer<QMessageBox> box =
@@ -122,12 +137,12 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text)
     box->setTextFormat(Qt::PlainText);
     box->setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
     box->button(QMessageBox::Ok)->setIcon(QIcon());
-    // A message is read from as far away as its window, so it takes the window's zoom.
-    QFont font = box->font();
-    if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * scaleOf(window).factor);
-        box->setFont(font);
-    }
+    const QFont plain = box->font();
+    box->setFont(messageFont(window, plain));
+    QObject::connect(&Zoom::instance(), &Zoom::changed, box, [box, window, plain] {
+        box->setFont(messageFont(window, plain));
+        box->setText(box->text()); // the box measures itself anew only for a new text
+    });
     guard->addBox(box);
     box->exec();
     delete box;

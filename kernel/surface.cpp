@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t describedAtMost = 6;
 const QColor fillColour(0, 0, 255);
 const QColor penColour(0, 0, 0);
+// Strip lines between the drawn ones of a finely cut tile.
+const QColor faintPenColour(160, 160, 160);
 
 // Where primitives land on the device. Every coordinate is rounded down to a whole
 // device pixel and every line is a whole number of device pixels thick, the same
@@ -50,11 +52,12 @@ void fill(QPainter &painter, int left, int top, int right, int bottom, const QCo
         painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
 }
 
-void horizontalLine(QPainter &painter, const Device &device, double x1, double x2, double y)
+void horizontalLine(QPainter &painter, const Device &device, double x1, double x2, double y,
+                    const QColor &colour = penColour)
 {
     const int top = device.y(y);
     fill(painter, device.x(std::min(x1, x2)), top, device.x(std::max(x1, x2)) + device.pen, top + device.pen,
-         penColour);
+         colour);
 }
 
 void verticalLine(QPainter &painter, const Device &device, double x, double y1, double y2)
@@ -90,13 +93,53 @@ void paint(QPainter &painter, const Device &device, const tiles::Line &line)
     }
 }
 
+void paint(QPainter &painter, const Device &device, const tiles::Text &text)
+{
+    painter.setFont(drawnTextFont(text.height * device.perTwip));
+    painter.setPen(Qt::white);
+    const QRectF area(QPointF(device.origin) + QPointF(text.x, text.y) * device.perTwip,
+                      QSizeF(text.width, text.height) * device.perTwip);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, text.text);
+}
+
+// The steps at which strip lines are kept when they lie too close to draw them
+// all: every line, every fifth, every tenth, every fiftieth...
+qint64 stripStep(double pitch, double room)
+{
+    qint64 step = 1;
+    for (bool fives = true; static_cast<double>(step) * pitch < room && step < (qint64(1) << 60); fives = !fives)
+        step *= fives ? 5 : 2;
+    return step;
+}
+
+// Every step-th line of strips from the first to the final index, the top and
+// bottom edges always among them.
+void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripLines &strips, double first,
+                    double final, qint64 step, const QColor &colour)
+{
+    const double right = strips.x + strips.width;
+    const auto span = static_cast<double>(step);
+    for (double i = std::ceil(first / span) * span; i <= final; i += span)
+        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
+    const double bottom = static_cast<double>(strips.count - 1);
+    if (first <= bottom && bottom <= final)
+        horizontalLine(painter, device, strips.x, right, strips.y + bottom * strips.spacing, colour);
+}
+
+// Strips are drawn as they are while the lines cover at most a quarter of the
+// tile, which keeps three pixels of colour between lines one pixel thick. Closer
+// strips would turn the tile into a dark square, so then only every fifth, tenth,
+// fiftieth... line is drawn, the first of these that keeps that much room, and
+// the lines between are drawn faint while they cover at most half the tile.
+// Faint lines darken what lies under them (grey on the background, navy on the
+// blue), so drawing them twice changes nothing. The blue box is not touched: it
+// keeps exactly its share of the square.
 void paint(QPainter &painter, const Device &device, const tiles::StripLines &strips)
 {
     if (strips.count < 1)
         return;
-    const double right = strips.x + strips.width;
     if (strips.spacing <= 0) {
-        horizontalLine(painter, device, strips.x, right, strips.y);
+        horizontalLine(painter, device, strips.x, strips.x + strips.width, strips.y);
         return;
     }
     // Only the lines that cross the visible area, found without walking the others.
@@ -107,17 +150,48 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
     const double final = std::min(last, std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
-    if (pitch <= device.pen) {
-        // Lines as close as they are thick cover every row between them.
-        fill(painter, device.x(strips.x), device.y(strips.y + first * strips.spacing), device.x(right) + device.pen,
-             device.y(strips.y + final * strips.spacing) + device.pen, penColour);
-        return;
+    const qint64 strong = stripStep(pitch, 4 * device.pen);
+    const qint64 faint = stripStep(pitch, 2 * device.pen);
+    if (faint < strong) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        paintEveryStep(painter, device, strips, first, final, faint, faintPenColour);
+        painter.restore();
     }
-    for (double i = first; i <= final; ++i)
-        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing);
+    paintEveryStep(painter, device, strips, first, final, strong, penColour);
+}
+
+// How far a primitive reaches from left to right, in twips.
+std::pair<double, double> xExtent(const tiles::Box &box)
+{
+    return std::minmax(box.x1, box.x2);
+}
+
+std::pair<double, double> xExtent(const tiles::Line &line)
+{
+    return std::minmax(line.x1, line.x2);
+}
+
+std::pair<double, double> xExtent(const tiles::StripLines &strips)
+{
+    return std::minmax(strips.x, strips.x + strips.width);
+}
+
+std::pair<double, double> xExtent(const tiles::Text &text)
+{
+    return {text.x, text.x + text.width};
 }
 
 } // namespace
+
+QFont drawnTextFont(double pixels)
+{
+    QFont font = gothic(9);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    // Sharp like the lines, and the same however often it is painted over itself.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 QString tileDescription(qint64 bunbo, qint64 bunsi)
 {
@@ -196,7 +270,7 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
             --cachedPictures_;
         shown_.erase(same);
     }
-    shown_.push_back({drawn_.size(), primitives.size()});
+    shown_.push_back({drawn_.size(), primitives.size(), description});
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
     update();
 }
@@ -219,6 +293,39 @@ void DrawingSurface::erase()
     cachedPictures_ = 0;
     drawings_ = 0;
     cache_ = QImage();
+    updateDescription();
+    update();
+}
+
+void DrawingSurface::eraseBetween(double left, double right)
+{
+    const auto within = [left, right](const tiles::Primitive &primitive) {
+        return std::visit(
+            [left, right](const auto &shape) {
+                const auto [from, to] = xExtent(shape);
+                return left <= from && to <= right;
+            },
+            primitive);
+    };
+    // What stays is painted afresh from its primitives, each picture once.
+    tiles::Primitives kept;
+    std::vector<Range> shown;
+    for (const Range &picture : shown_) {
+        const auto first = drawn_.begin() + static_cast<std::ptrdiff_t>(picture.first);
+        const auto last = first + static_cast<std::ptrdiff_t>(picture.count);
+        if (std::all_of(first, last, within))
+            continue;
+        shown.push_back({kept.size(), picture.count, picture.description});
+        kept.insert(kept.end(), first, last);
+    }
+    drawn_ = std::move(kept);
+    shown_ = std::move(shown);
+    std::erase_if(described_, [this](const Described &kind) {
+        return std::none_of(shown_.begin(), shown_.end(),
+                            [&kind](const Range &picture) { return picture.description == kind.description; });
+    });
+    cache_ = QImage();
+    cachedPictures_ = 0;
     updateDescription();
     update();
 }

@@ -28,6 +28,9 @@ public:
     void tail2(const tiles::Inputs &inputs);
     // Clears every picture; controls and variables stay as they are.
     void erase();
+    // Clears the pictures that lie wholly between the x positions left and right,
+    // in twips: a place of the window whose new pictures replace the old ones.
+    void eraseBetween(double left, double right);
 
     const tiles::Primitives &primitives() const { return drawn_; }
 
@@ -36,9 +39,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The primitives drawn_[first, first + count).
+    // The primitives drawn_[first, first + count), drawn with description.
     struct Range {
         std::size_t first, count;
+        QString description;
     };
     void updateDescription();
     void growCache(const QSize &needed, const QColor &background);
@@ -67,6 +71,9 @@ private:
 
 // The words for a tile diagram of bunbo strips, bunsi of them blue.
 QString tileDescription(qint64 bunbo, qint64 bunsi);
+
+// The font of a drawn text whose characters are pixels tall on the painted device.
+QFont drawnTextFont(double pixels);
 
 // Paints primitives given in twips onto a painter working in logical pixels, at a
 // window's scale, snapped to the painter's device pixels.

@@ -1,5 +1,9 @@
 #include "tiles.h"
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace tiles {
 
 namespace {
@@ -7,9 +11,10 @@ namespace {
 constexpr double stackTop = 3800;
 constexpr double stackSide = 800;
 constexpr double stackStep = 50;
-// No window of the program is this tall, so a square whose top edge lies lower
-// is never seen; leaving it out keeps a stack of 32767 squares cheap.
-constexpr double lowestVisibleTop = 10000;
+// Ten squares fill the room between the buttons and the tiles below; a longer
+// cascade would run over the tiles, their signs and out of the window.
+constexpr qint64 mostSquares = 10;
+constexpr double countHeight = 180;
 
 } // namespace
 
@@ -36,13 +41,16 @@ Primitives tail2(const Inputs &inputs)
 {
     Primitives squares;
     const auto left = static_cast<double>(inputs.tkitenx);
-    for (qint64 i = 0; i < inputs.maisuu; ++i) {
-        const double shift = stackStep * static_cast<double>(i);
-        if (stackTop + shift > lowestVisibleTop)
-            break;
+    const qint64 drawn = std::min(inputs.maisuu, mostSquares);
+    double shift = 0;
+    for (qint64 i = 0; i < drawn; ++i) {
+        shift = stackStep * static_cast<double>(i);
         squares.push_back(Box{left + shift, stackTop + shift, left + stackSide + shift,
                               stackTop + stackSide + shift});
     }
+    if (inputs.maisuu > mostSquares)
+        squares.push_back(Text{left + shift, stackTop + shift + (stackSide - countHeight) / 2, stackSide, countHeight,
+                               u"×%1"_s.arg(inputs.maisuu)});
     return squares;
 }
 

@@ -5,7 +5,7 @@
 // (blue squares in a cascade). Positions are twips from the top-left corner of a
 // window's client area, y growing downwards. No widget is needed to compute them.
 
-#include <QtGlobal>
+#include <QString>
 
 #include <variant>
 #include <vector>
@@ -34,7 +34,15 @@ struct StripLines {
     bool operator==(const StripLines &) const = default;
 };
 
-using Primitive = std::variant<Box, Line, StripLines>;
+// A line of text centred in the rectangle from (x, y), width wide and height tall,
+// its characters as tall as the rectangle; white, to stand on a blue box.
+struct Text {
+    double x, y, width, height;
+    QString text;
+    bool operator==(const Text &) const = default;
+};
+
+using Primitive = std::variant<Box, Line, StripLines, Text>;
 using Primitives = std::vector<Primitive>;
 
 // The window variables that tail and tail2 read. Empty counts as 0.
@@ -54,8 +62,9 @@ struct Inputs {
 Primitives tail(const Inputs &inputs);
 
 // The whole-unit stack of maisuu, tkitenx: 800-twip squares from (tkitenx, 3800),
-// each 50 twips further right and down. Nothing for maisuu of 0 or below. Squares
-// that would start below every window of the program are left out.
+// each 50 twips further right and down. Nothing for maisuu of 0 or below. A stack
+// keeps to the place of ten squares, above its tile: more than ten are drawn as
+// ten, with the count written on the last ("×300").
 Primitives tail2(const Inputs &inputs);
 
 } // namespace tiles

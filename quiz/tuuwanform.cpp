@@ -300,10 +300,11 @@ void TuuwanForm::poseProblem()
     Text1[0]->setFocus();
 }
 
-// Both branches of the check draw the typed fractions beside the problem's,
-// over whatever an earlier try left there.
+// Both branches of the check draw the typed fractions beside the problem's, in
+// place of whatever an earlier try left there.
 void TuuwanForm::drawAnswer(const quiz::CommonAnswer &answer)
 {
+    surface_->eraseBetween(4800, 7500 + 1500);
     variables_.ookisa = 1500;
     variables_.bunsi = answer.x1;
     variables_.bunbo = answer.y1;

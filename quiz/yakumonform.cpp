@@ -188,6 +188,7 @@ void YakumonForm::Command5_Click()
     variables_.kitenx = 4000;
     variables_.kiteny = 5000;
     Label2[1]->setCaption(u"="_s);
+    surface_->eraseBetween(variables_.kitenx, variables_.kitenx + variables_.ookisa);
     surface_->tail(variables_);
 
     if (quiz::isLowestTerms(*numerator, *denominator, *answerNumerator, *answerDenominator)) {

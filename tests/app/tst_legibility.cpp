@@ -125,6 +125,7 @@ private slots:
         row("ピコル 199/200", u"ピコル"_s, {}, typed({u"Text1(1)=199"_s, u"Text1(2)=200"_s}, u"Command1"_s));
         row("ピコル 32767 32766/32767", u"ピコル"_s, {},
             typed({u"Text1(0)=32767"_s, u"Text1(1)=32766"_s, u"Text1(2)=32767"_s}, u"Command1"_s));
+        row("ピコル 9999/10000", u"ピコル"_s, {}, typed({u"Text1(1)=9999"_s, u"Text1(2)=10000"_s}, u"Command1"_s));
         row("ピコル typing 32767", u"ピコル"_s, {}, typed({u"Text1(1)=32766"_s, u"Text1(2)=32767"_s}));
 
         row("ナムリ 12 199/200 and 10 1/199", u"ナムリ"_s, {},

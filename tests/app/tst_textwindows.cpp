@@ -3,6 +3,7 @@
 #include "app/versionform.h"
 
 #include "kernel/layout.h"
+#include "kernel/zoom.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -92,7 +93,7 @@ private slots:
                                             u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
                              << false;
         QTest::newRow("ヴォリン") << &usage::tuuwantukaWindow << u"Formtuuwantuka"_s << u"「ヴォリン」の使い方"_s
-                               << QSize(557, 346) << QRect(8, 8, 537, 417) << titleStart + u"「ヴォリン」"_s
+                               << QSize(557, 433) << QRect(8, 8, 537, 417) << titleStart + u"「ヴォリン」"_s
                                << QStringList{u"ヴォリン"_s, u"はじめる"_s, u"３分ゲームをする"_s,
                                               u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
                                << true;
@@ -243,9 +244,8 @@ private slots:
         }
     }
 
-    // At the usual font every text wraps inside its label, except that of
-    // 「ヴォリン」, whose label runs below the window: its last lines are
-    // hidden until the window is enlarged.
+    // At the usual font every text wraps inside its label, and the window shows
+    // the whole label.
     void textFitsItsLabel_data() { usageWindow_data(); }
 
     void textFitsItsLabel()
@@ -258,12 +258,7 @@ private slots:
 
         QVERIFY2(textHeight(text) <= text->height(),
                  qPrintable(u"%1 of %2 pixels"_s.arg(textHeight(text)).arg(text->height())));
-        if (window.objectName() == u"Formtuuwantuka"_s) {
-            QVERIFY(text->geometry().bottom() > window.height());
-            QVERIFY(textHeight(text) > shownPart(text).height());
-        } else {
-            QCOMPARE(shownPart(text), text->rect());
-        }
+        QCOMPARE(shownPart(text), text->rect());
     }
 
     void resizingMovesNothing_data()
@@ -293,19 +288,51 @@ private slots:
         }
     }
 
-    void enlargingRevealsTheRest()
+    // Every text window shows its text whole at every zoom, and with a larger font
+    // than the one its labels were laid out for: the window grows to its text.
+    void textShownWholeAtEveryZoom_data()
     {
-        UsageForm window(usage::tuuwantukaWindow);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        kernel::Label *text = label1(&window);
-        const QString lastLine = text->caption().section(u'\n', -1);
+        QTest::addColumn<const UsageWindow *>("row");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("points");
+        const std::pair<const char *, const UsageWindow *> windows[] = {
+            {"ピコル", &usage::yakutukaWindow},   {"ナムリ", &usage::tuutukaWindow},
+            {"ルベッタ", &usage::tasitukaWindow}, {"モルジェ", &usage::hikitukaWindow},
+            {"ケスタ", &usage::yakuwantukaWindow}, {"ヴォリン", &usage::tuuwantukaWindow},
+            {"Version", nullptr}};
+        for (const auto &[name, row] : windows)
+            for (int zoom : {100, 150, 200, 300})
+                for (double points : {9.0, 14.0})
+                    QTest::addRow("%s at %d %%, %g points", name, zoom, points) << row << zoom << points;
+    }
 
-        QVERIFY(textHeight(text) > shownPart(text).height());
-        window.resize(window.width(), text->geometry().bottom() + 1);
-        QTRY_COMPARE(shownPart(text), text->rect());
-        QVERIFY(textHeight(text) <= shownPart(text).height());
-        QVERIFY(lastLine.contains(u"example.org"_s));
+    void textShownWholeAtEveryZoom()
+    {
+        QFETCH(const UsageWindow *, row);
+        QFETCH(int, zoom);
+        QFETCH(double, points);
+        QApplication::setFont(QFont(u"Sans Serif"_s, points));
+        kernel::Zoom::instance().setAvailableArea(QSize(8000, 6000));
+        std::unique_ptr<QWidget> window;
+        if (row)
+            window = std::make_unique<UsageForm>(*row);
+        else
+            window = std::make_unique<FormVersion>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        kernel::Zoom::instance().setPercent(zoom);
+        const bool zoomed = kernel::Zoom::instance().percent() == zoom;
+        kernel::Label *text = label1(window.get());
+        const int needed = textHeight(text);
+        const QRect shown = shownPart(text);
+        const QRect whole = text->rect();
+        kernel::Zoom::instance().setPercent(100);
+        kernel::Zoom::instance().setAvailableArea({});
+        QApplication::setFont(QFont(u"Sans Serif"_s, 9));
+        QVERIFY(zoomed);
+        QVERIFY2(needed <= shown.height(),
+                 qPrintable(u"%1 pixels of text, %2 shown"_s.arg(needed).arg(shown.height())));
+        QCOMPARE(shown, whole);
     }
 
     void versionWindow()

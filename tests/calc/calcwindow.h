@@ -61,6 +61,9 @@ inline QStringList described(const tiles::Primitives &drawn)
             lines << u"strips %1 %2 %3 %4 ×%5"_s.arg(number(strips->x), number(strips->y), number(strips->width),
                                                      number(strips->spacing))
                          .arg(strips->count);
+        else if (const auto *text = std::get_if<tiles::Text>(&primitive))
+            lines << u"text %1 %2 %3 %4 %5"_s.arg(number(text->x), number(text->y), number(text->width),
+                                                   number(text->height), text->text);
     }
     return lines;
 }

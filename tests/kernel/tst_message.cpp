@@ -1,10 +1,12 @@
 #include "kernel/entries.h"
+#include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "kernel/zoom.h"
 #include "support/recorders.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -111,6 +113,45 @@ private slots:
         kernel::Zoom::instance().setPercent(100);
         QVERIFY(normal > 0);
         QCOMPARE(zoomed, 2 * normal);
+        delete window;
+    }
+
+    // The message speaks as loud as its window: the program's gothic, at least as
+    // large as the window's button captions, and larger still when the zoom grows
+    // while it is open.
+    void boxSpeaksAsLoudAsItsButtons()
+    {
+        auto *window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        const kernel::Control layout[] = {{u"Command1"_s, kernel::Kind::Button, 120, 120, 1935, 495, u"はじめる"_s, 12}};
+        kernel::build(window, layout);
+        kernel::setUpWindow(window, u"x"_s, 3000, 1500, kernel::Frame::Resizable);
+        window->show();
+        const auto *button = kernel::control<QPushButton>(window, u"Command1"_s);
+        const auto pixels = [](const QWidget *widget) { return QFontInfo(widget->font()).pixelSize(); };
+        QString family;
+        int normal = 0, buttonNormal = pixels(button), zoomed = 0, buttonZoomed = 0, textWidth = 0, boxWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QMessageBox *box = openBox();
+            QVERIFY(box);
+            const auto *text = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+            QVERIFY(text);
+            family = QFontInfo(text->font()).family();
+            normal = pixels(text);
+            kernel::Zoom::instance().setPercent(200);
+            zoomed = pixels(text);
+            buttonZoomed = pixels(button);
+            textWidth = text->fontMetrics().horizontalAdvance(box->text());
+            boxWidth = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(kernel::message(window, u"答えをもう一度考えてね"_s));
+        kernel::Zoom::instance().setPercent(100);
+        QCOMPARE(family, QFontInfo(kernel::gothic(12)).family());
+        QVERIFY2(normal >= buttonNormal, qPrintable(u"%1 against %2"_s.arg(normal).arg(buttonNormal)));
+        QVERIFY2(buttonZoomed > buttonNormal, qPrintable(u"%1"_s.arg(buttonZoomed)));
+        QVERIFY2(zoomed >= buttonZoomed, qPrintable(u"%1 against %2"_s.arg(zoomed).arg(buttonZoomed)));
+        QVERIFY2(boxWidth > textWidth, qPrintable(u"%1 for %2"_s.arg(boxWidth).arg(textWidth)));
         delete window;
     }
 

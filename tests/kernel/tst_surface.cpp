@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -74,16 +75,112 @@ private slots:
         QCOMPARE(window.picture().pixel(60, 30), blue);
     }
 
-    void hugeDenominatorLooksLikeEveryLineDrawn()
+    // However finely a tile is cut, it reads as its fraction: never a dark square,
+    // blue up to the top of its numerator's share and background above it.
+    void finelyCutTileStaysLight_data()
     {
-        Window window;
-        window.surface->tail({.bunbo = 1073643522, .bunsi = 536821761, .ookisa = 1500, .kitenx = 150, .kiteny = 150});
-        const QImage image = window.picture();
-        // Strips far thinner than a pixel: the pen colour covers the whole square.
-        QCOMPARE(image.pixel(60, 30), black);
-        QCOMPARE(image.pixel(60, 90), black);
-        QCOMPARE(image.pixel(150, 60), qRgb(255, 255, 255));
-        QCOMPARE(window.surface->primitives().size(), 4u);
+        QTest::addColumn<qint64>("bunbo");
+        QTest::addColumn<qint64>("bunsi");
+        QTest::addColumn<double>("deviceScale");
+        QTest::addColumn<double>("zoom");
+        const std::pair<qint64, qint64> fractions[] = {{25, 10},   {30, 12},     {72, 27},           {81, 72},
+                                                       {100, 50},  {199, 1},     {200, 199},         {3540, 1770},
+                                                       {10000, 9999}, {1073643522, 536821761}};
+        for (const auto &[bunbo, bunsi] : fractions)
+            for (const auto &[deviceScale, zoom] : {std::pair{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}})
+                QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
+                    << bunbo << bunsi << deviceScale << zoom;
+    }
+
+    void finelyCutTileStaysLight()
+    {
+        QFETCH(qint64, bunbo);
+        QFETCH(qint64, bunsi);
+        QFETCH(double, deviceScale);
+        QFETCH(double, zoom);
+        const double perTwip = deviceScale * zoom / 15;
+        QImage image((QSizeF(140, 140) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(deviceScale);
+        image.fill(Qt::white);
+        // A 1500-twip square at (300, 300) twips, as the tool windows draw it.
+        const tiles::Primitives drawn =
+            tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 1500, .kitenx = 300, .kiteny = 300});
+        QPainter painter(&image);
+        kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(),
+                                QRectF(QPointF(0, 0), QSizeF(140, 140) * zoom), {zoom, {}});
+        painter.end();
+
+        const QRect square(QPoint(qCeil(300 * perTwip) + 3, qCeil(300 * perTwip) + 3),
+                           QPoint(qFloor(1800 * perTwip) - 3, qFloor(1800 * perTwip) - 3));
+        qint64 black = 0;
+        for (int y = square.top(); y <= square.bottom(); ++y)
+            for (int x = square.left(); x <= square.right(); ++x)
+                black += image.pixel(x, y) == qRgb(0, 0, 0);
+        const double share = double(black) / double(square.width() * square.height());
+        QVERIFY2(share < 0.3, qPrintable(u"%1 %% of the square is black"_s.arg(100 * share)));
+
+        // The blue box's top edge, where the numerator's share ends.
+        const int boxTop = qFloor(300 * perTwip + 1500 * perTwip * double(bunbo - bunsi) / double(bunbo));
+        const int pen = std::max(1, qRound(deviceScale * zoom));
+        const int middle = square.center().x();
+        const auto blueish = [](QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) >= 150; };
+        const auto light = [](QRgb pixel) { return qRed(pixel) >= 150 && qRed(pixel) == qBlue(pixel); };
+        int blueRows = 0, lightRows = 0;
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            if (y < boxTop - pen)
+                lightRows += light(image.pixel(middle, y));
+            else if (y > boxTop + pen)
+                blueRows += blueish(image.pixel(middle, y));
+        }
+        // Most rows under the box's top are blue and most above it light.
+        QVERIFY2(blueRows >= 0.6 * std::max(0, square.bottom() - boxTop - pen),
+                 qPrintable(u"%1 blue rows"_s.arg(blueRows)));
+        QVERIFY2(lightRows >= 0.6 * std::max(0, boxTop - pen - square.top()),
+                 qPrintable(u"%1 light rows"_s.arg(lightRows)));
+        // The outline stays crisp: the left edge is a black column all the way down.
+        const int left = qFloor(300 * perTwip) - pen / 2;
+        for (int y = square.top(); y <= square.bottom(); y += 7)
+            QCOMPARE(image.pixel(left, y), qRgb(0, 0, 0));
+    }
+
+    // Strips whose lines cover at most a quarter of the tile are drawn exactly as the
+    // same lines drawn one by one: up to 24 strips at 100 %.
+    void coarseStripsAreEveryLine_data()
+    {
+        QTest::addColumn<qint64>("bunbo");
+        QTest::addColumn<double>("deviceScale");
+        QTest::addColumn<double>("zoom");
+        for (qint64 bunbo = 1; bunbo <= 24; ++bunbo)
+            for (const auto &[deviceScale, zoom] : {std::pair{1.0, 1.0}, {1.25, 1.0}, {2.0, 1.0}, {1.0, 2.0}})
+                QTest::addRow("%lld strips at device %g, zoom %g", bunbo, deviceScale, zoom)
+                    << bunbo << deviceScale << zoom;
+        // At 1.5 the lines are two device pixels thick.
+        for (qint64 bunbo : {12, 18})
+            QTest::addRow("%lld strips at device 1.5", bunbo) << bunbo << 1.5 << 1.0;
+    }
+
+    void coarseStripsAreEveryLine()
+    {
+        QFETCH(qint64, bunbo);
+        QFETCH(double, deviceScale);
+        QFETCH(double, zoom);
+        const tiles::Inputs inputs{.bunbo = bunbo, .bunsi = bunbo / 3, .ookisa = 1500, .kitenx = 151, .kiteny = 157};
+        tiles::Primitives lineByLine = tiles::tail(inputs);
+        lineByLine.pop_back();
+        for (qint64 i = 0; i <= bunbo; ++i) {
+            const double y = 157 + double(i) * (1500.0 / double(bunbo));
+            lineByLine.push_back(tiles::Line{151, y, 1651, y});
+        }
+        const auto painted = [&](const tiles::Primitives &drawn) {
+            QImage image((QSizeF(120, 120) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(deviceScale);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(),
+                                    QRectF(QPointF(0, 0), QSizeF(120, 120) * zoom), {zoom, {}});
+            return image;
+        };
+        QCOMPARE(painted(tiles::tail(inputs)), painted(lineByLine));
     }
 
     void farOffBoxesPaintOnlyWhatShows()
@@ -214,6 +311,31 @@ private slots:
         QCOMPARE(window.picture(), expected);
     }
 
+    // Clearing a place leaves what lies elsewhere, even partly inside it, and the
+    // picture drawn there next shows on a clean place, as on a fresh surface.
+    void erasesBetweenTwoPlaces()
+    {
+        const tiles::Inputs problem{.bunbo = 12, .bunsi = 6, .ookisa = 1500, .kitenx = 150, .kiteny = 150};
+        const tiles::Inputs answer{.bunbo = 3, .bunsi = 1, .ookisa = 1500, .kitenx = 2000, .kiteny = 150};
+        Window cleared;
+        cleared.widget.show();
+        cleared.surface->tail(problem);
+        cleared.surface->tail({.bunbo = 45, .bunsi = 15, .ookisa = 1500, .kitenx = 2000, .kiteny = 150});
+        cleared.surface->tail2({.maisuu = 2, .tkitenx = 1800}); // reaches into the place
+        cleared.picture();
+        cleared.surface->eraseBetween(2000, 3500);
+        cleared.surface->tail(answer);
+
+        Window fresh;
+        fresh.widget.show();
+        fresh.surface->tail(problem);
+        fresh.surface->tail2({.maisuu = 2, .tkitenx = 1800});
+        fresh.surface->tail(answer);
+        QCOMPARE(cleared.picture(), fresh.picture());
+        QCOMPARE(cleared.surface->primitives(), fresh.surface->primitives());
+        QCOMPARE(cleared.surface->accessibleDescription(), fresh.surface->accessibleDescription());
+    }
+
     void describesWhatItShows()
     {
         Window window;
@@ -291,7 +413,7 @@ private slots:
         fresh.surface->tail(improper);
         fresh.surface->tail2({.maisuu = 40, .tkitenx = 4000});
         QCOMPARE(grown.picture(), fresh.picture());
-        QCOMPARE(grown.picture().pixel(420, 400), blue); // a stack square beyond the old edge
+        QCOMPARE(grown.picture().pixel(340, 330), blue); // a stack square beyond the old edge
     }
 
     void followsTheWindowSize()

@@ -3,6 +3,7 @@
 #include <QTest>
 
 using namespace tiles;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(tiles::Primitives)
 Q_DECLARE_METATYPE(tiles::Inputs)
@@ -18,6 +19,11 @@ char *toString(const tiles::Primitive &primitive)
                 return qstrdup(QByteArray("Strips(" + QByteArray::number(shape.x) + ", " + QByteArray::number(shape.y)
                                           + ", w " + QByteArray::number(shape.width) + ", every "
                                           + QByteArray::number(shape.spacing) + " x " + QByteArray::number(shape.count)
+                                          + ")")
+                                   .constData());
+            else if constexpr (std::is_same_v<Shape, Text>)
+                return qstrdup(QByteArray("Text(" + QByteArray::number(shape.x) + ", " + QByteArray::number(shape.y)
+                                          + ", " + QByteArray::number(shape.width) + " x " + QByteArray::number(shape.height) + ", " + shape.text.toUtf8()
                                           + ")")
                                    .constData());
             else
@@ -101,11 +107,29 @@ private slots:
         QCOMPARE(tail2(inputs), expected);
     }
 
-    void hugeStackStopsBelowEveryWindow()
+    // More than ten squares keep to the place of ten, the count written on the
+    // last square; ten are drawn as they come.
+    void stackKeepsToItsPlace_data()
     {
-        const Primitives squares = tail2({.maisuu = 32767, .tkitenx = 900});
-        QVERIFY(squares.size() < 200);
-        QVERIFY(std::get<Box>(squares.back()).y1 > 9600);
+        QTest::addColumn<qint64>("maisuu");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("ten") << qint64(10) << QString();
+        QTest::newRow("eleven") << qint64(11) << u"×11"_s;
+        QTest::newRow("300") << qint64(300) << u"×300"_s;
+        QTest::newRow("32767") << qint64(32767) << u"×32767"_s;
+    }
+
+    void stackKeepsToItsPlace()
+    {
+        QFETCH(qint64, maisuu);
+        QFETCH(QString, count);
+        const Primitives drawn = tail2({.maisuu = maisuu, .tkitenx = 900});
+        Primitives squares;
+        for (qint64 i = 0; i < 10; ++i)
+            squares.push_back(Box{900.0 + 50 * i, 3800.0 + 50 * i, 1700.0 + 50 * i, 4600.0 + 50 * i});
+        if (!count.isEmpty())
+            squares.push_back(Text{1350, 4560, 800, 180, count});
+        QCOMPARE(drawn, squares);
     }
 };
 

@@ -350,10 +350,10 @@ private slots:
         QCOMPARE(caption(u"Label5"_s), QString());
         QCOMPARE(variables.n, 0);
 
-        // The next try is drawn over the first.
+        // The next try takes the place of the first; the problem stays.
         messages->whileOpen = {};
         answer(u"2"_s, u"12"_s, u"3"_s);
-        QCOMPARE(drawn(), firstProblem + answerTiles(6, 24, 4, 24) + answerTiles(2, 12, 3, 12));
+        QCOMPARE(drawn(), firstProblem + answerTiles(2, 12, 3, 12));
     }
 
     void refusals_data()

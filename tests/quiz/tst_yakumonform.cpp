@@ -218,10 +218,11 @@ private slots:
         QCOMPARE(caption(u"Label5"_s), QString());
         QCOMPARE(variables.n, 0);
 
-        // A second try, improper this time, is drawn over the first.
+        // A second try, improper this time, takes the place of the first: the
+        // strips of the first never show through it.
         messages->whileOpen = {};
         answer(u"5"_s, u"3"_s);
-        QCOMPARE(drawn(), problemTile(6, 12) + answerTile(2, 4) + answerTile(5, 3));
+        QCOMPARE(drawn(), problemTile(6, 12) + answerTile(5, 3));
         QCOMPARE(messages->texts, (QStringList{messages::answerAgain, messages::answerAgain}));
     }
 

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QtMath>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -24,6 +25,11 @@ namespace {
 // text cursor this far right of the text's end.
 constexpr int entryHorizontalMargin = 2;
 constexpr int cursorRoom = 1;
+// A whole-unit stack's squares and the band that ten of them fill, in twips.
+constexpr double stackSide = 800;
+constexpr double stackStep = 50;
+constexpr double stackBandTop = 3800;
+constexpr double stackBandBottom = stackBandTop + stackSide + 9 * stackStep;
 
 // A control as the check sees it, in the window's coordinates.
 struct Seen {
@@ -134,6 +140,11 @@ QList<QRect> inkOf(const tiles::Primitive &primitive, const kernel::Scale &scale
         return {pixels(box->x1, box->y1, box->x2, box->y2)};
     if (const auto *line = std::get_if<tiles::Line>(&primitive))
         return {pixels(line->x1, line->y1, line->x2, line->y2)};
+    if (const auto *text = std::get_if<tiles::Text>(&primitive)) {
+        const QFontMetrics metrics(kernel::drawnTextFont(text->height / perPixel));
+        const QRect area = pixels(text->x, text->y, text->x + text->width, text->y + text->height);
+        return {metrics.boundingRect(area, Qt::AlignCenter, text->text)};
+    }
     const auto &strips = std::get<tiles::StripLines>(primitive);
     const double last = strips.y + strips.spacing * static_cast<double>(strips.count - 1);
     if (strips.spacing < perPixel)
@@ -152,11 +163,90 @@ QString describe(const tiles::Primitive &primitive)
         using Shape = std::decay_t<decltype(shape)>;
         if constexpr (std::is_same_v<Shape, tiles::StripLines>)
             return u"strip lines at (%1, %2)"_s.arg(shape.x).arg(shape.y);
+        else if constexpr (std::is_same_v<Shape, tiles::Text>)
+            return u"text \"%1\" at (%2, %3)"_s.arg(shape.text).arg(shape.x).arg(shape.y);
         else if constexpr (std::is_same_v<Shape, tiles::Box>)
             return u"box (%1, %2)-(%3, %4)"_s.arg(shape.x1).arg(shape.y1).arg(shape.x2).arg(shape.y2);
         else
             return u"line (%1, %2)-(%3, %4)"_s.arg(shape.x1).arg(shape.y1).arg(shape.x2).arg(shape.y2);
     }, primitive);
+}
+
+// The squares of a whole-unit stack (tiles are larger) and the count beside it.
+bool partOfStack(const tiles::Primitive &primitive)
+{
+    if (std::holds_alternative<tiles::Text>(primitive))
+        return true;
+    const auto *box = std::get_if<tiles::Box>(&primitive);
+    return box && std::abs(box->x2 - box->x1) == stackSide && std::abs(box->y2 - box->y1) == stackSide;
+}
+
+// A stack keeps to its band between the buttons and the tiles, inside the window,
+// clear of every tile and every text.
+QStringList stackFaults(const QWidget *window, const QList<Seen> &controls, const tiles::Primitives &drawn)
+{
+    const kernel::Scale scale = kernel::scaleOf(window);
+    QList<QRect> tiles;
+    for (const tiles::Primitive &primitive : drawn)
+        if (const auto *strips = std::get_if<tiles::StripLines>(&primitive))
+            tiles << inkOf(tiles::Box{strips->x, strips->y, strips->x + strips->width,
+                                      strips->y + strips->spacing * static_cast<double>(strips->count - 1)},
+                           scale);
+    QStringList found;
+    QRect lastSquare;
+    for (const tiles::Primitive &primitive : drawn) {
+        if (!partOfStack(primitive))
+            continue;
+        const QRect ink = inkOf(primitive, scale).constFirst();
+        if (std::holds_alternative<tiles::Text>(primitive) && !lastSquare.adjusted(1, 1, -1, -1).contains(ink))
+            found << u"%1 is wider than its square"_s.arg(describe(primitive));
+        lastSquare = ink;
+        if (!window->rect().contains(ink))
+            found << u"%1 leaves the window"_s.arg(describe(primitive));
+        if (const auto *square = std::get_if<tiles::Box>(&primitive);
+            square && (std::min(square->y1, square->y2) < stackBandTop || std::max(square->y1, square->y2) > stackBandBottom))
+            found << u"%1 leaves the band of its stack"_s.arg(describe(primitive));
+        // A square of ten reaches over the tile's top edge by a line, as it always has.
+        const QRect body = ink.adjusted(0, 0, 0, -qCeil(stackStep * scale.factor / kernel::twipsPerPixel) - 1);
+        for (const QRect &tile : std::as_const(tiles))
+            if (body.intersects(tile))
+                found << u"%1 covers a tile"_s.arg(describe(primitive));
+        for (const Seen &control : controls)
+            if (!control.text.isEmpty() && ink.intersects(control.glyphs))
+                found << u"%1 runs under %2"_s.arg(describe(primitive), describe(control.widget));
+    }
+    return found;
+}
+
+// A tile reads as its fraction only while most of it shows its colours: strip
+// lines may cover at most a third of its square.
+QStringList darkTiles(const kernel::DrawingSurface *surface, const tiles::Primitives &drawn)
+{
+    const QImage picture =
+        const_cast<kernel::DrawingSurface *>(surface)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = picture.devicePixelRatio();
+    const kernel::Scale scale = kernel::scaleOf(surface);
+    QStringList found;
+    for (const tiles::Primitive &primitive : drawn) {
+        const auto *strips = std::get_if<tiles::StripLines>(&primitive);
+        if (!strips)
+            continue;
+        const QRect square = inkOf(tiles::Box{strips->x, strips->y, strips->x + strips->width,
+                                              strips->y + strips->spacing * static_cast<double>(strips->count - 1)},
+                                   scale).constFirst();
+        const QRect inside = QRect(QPointF(square.topLeft() * ratio).toPoint(), QSizeF(square.size() * ratio).toSize())
+                                 .adjusted(4, 4, -4, -4)
+                                 .intersected(picture.rect());
+        if (inside.isEmpty())
+            continue;
+        qint64 black = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                black += picture.pixel(x, y) == qRgb(0, 0, 0);
+        if (3 * black > qint64(inside.width()) * inside.height())
+            found << u"%1 make a dark square"_s.arg(describe(primitive));
+    }
+    return found;
 }
 
 } // namespace
@@ -198,6 +288,8 @@ QStringList faults(const QWidget *window)
     }
 
     if (const auto *surface = window->findChild<const kernel::DrawingSurface *>(QString(), Qt::FindDirectChildrenOnly)) {
+        found << stackFaults(window, controls, surface->primitives());
+        found << darkTiles(surface, surface->primitives());
         for (const tiles::Primitive &primitive : surface->primitives()) {
             const QList<QRect> ink = inkOf(primitive, kernel::scaleOf(window));
             for (const Seen &control : controls) {

@@ -3,7 +3,9 @@
 // A check of what the pupil can read in a window as it stands: every visible text
 // (entry boxes and labels) must lie whole inside its own box and inside the
 // window, and no other control may cover it, cross it or touch its glyphs; no
-// opaque control may hide any part of the drawing. The glyphs' places are worked
+// opaque control may hide any part of the drawing. Whole-unit stacks keep to
+// their band above the tiles, inside the window, off every tile and text, and no
+// tile is so finely cut that its lines make a dark square. The glyphs' places are worked
 // out with QFontMetrics the way the controls lay their text out, alignment and
 // margins included.
 

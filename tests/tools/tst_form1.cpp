@@ -171,8 +171,12 @@ private slots:
         button(u"Command3"_s)->click();
         const QImage picture = form->grab().toImage();
         QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
-        // Strip lines far closer than a pixel blacken the whole square.
-        QCOMPARE(picture.pixel(5500 / 15, 5500 / 15), qRgb(0, 0, 0));
+        // Strip lines far closer than a pixel are thinned out: the square shows
+        // its colours, a line only here and there.
+        int black = 0;
+        for (int y = 5000 / 15 + 2; y < 6500 / 15 - 2; ++y)
+            black += picture.pixel(5500 / 15, y) == qRgb(0, 0, 0);
+        QVERIFY2(3 * black < 1500 / 15, qPrintable(QString::number(black)));
     }
 
     void commonDenominatorOnly_data()

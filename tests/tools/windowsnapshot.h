@@ -39,6 +39,12 @@ inline QString describe(const tiles::StripLines &strips)
         .arg(number(strips.x), number(strips.y), number(strips.width), number(strips.spacing));
 }
 
+inline QString describe(const tiles::Text &text)
+{
+    return u"text \"%1\" in (%2, %3), %4 wide, %5 tall"_s.arg(text.text, number(text.x), number(text.y),
+                                                             number(text.width), number(text.height));
+}
+
 inline QStringList pictureOf(const tiles::Primitives &primitives)
 {
     QStringList lines;
