@@ -26,6 +26,7 @@ constexpr double problemsBottomMm = pageHeightMm - 12;
 constexpr double columnWidthMm = pageWidthMm / 2;
 constexpr double tallestRowMm = 40;
 constexpr double numberPoints = 14;
+constexpr double labelColumnMm = 12; // "(30)" and the space after it
 
 QString instruction(Kind kind)
 {
@@ -145,9 +146,9 @@ void typesetPage(Typesetter &set, const SheetOptions &options, const std::vector
     for (int index = 0; index < int(problems.size()); ++index) {
         const double x = (index / rows) * columnWidthMm;
         const double y = problemsTopMm + (index % rows + 0.5) * rowMm;
-        const double numberWidth = set.text(u"(%1)"_s.arg(index + 1), x, y, 12);
+        set.text(u"(%1)"_s.arg(index + 1), x, y, 12);
         const std::vector<Mixed> answer = answers ? answerOf(options.kind, problems[index]) : std::vector<Mixed>{};
-        typesetProblem(set, options.kind, problems[index], answer, x + std::max(numberWidth, 9.0) + 2, y);
+        typesetProblem(set, options.kind, problems[index], answer, x + labelColumnMm, y);
     }
     set.centredText(u"プリント番号 %1"_s.arg(options.number), pageWidthMm / 2, pageHeightMm - 3, 10);
 }
