@@ -42,6 +42,9 @@ inline const QString commonGameOver = u"終わりです"_s;
 // Both quizzes, before a problem is posed.
 inline const QString pressStart = u"「はじめる」をクリックしてください"_s;
 
+// The sheet dialog.
+inline const QString sheetNotSaved = u"「%1」に保存できませんでした"_s;
+
 // The command line: polkano --help, an argument the program does not take, and the
 // printed sheets made without a window.
 inline const QString commandLineHelp =
