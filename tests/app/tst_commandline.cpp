@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "kernel/messages.h"
+#include "support/pdftext.h"
 #include "support/recorders.h"
 
 #include <QCoreApplication>
@@ -44,14 +45,6 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = w
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString pdfText(const QString &file)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, file, u"-"_s});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QByteArray contentsOf(const QString &file)

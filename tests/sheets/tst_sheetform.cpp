@@ -1,5 +1,6 @@
 #include "sheets/sheetform.h"
 
+#include "support/pdftext.h"
 #include "support/recorders.h"
 
 #include "kernel/messages.h"
@@ -19,14 +20,6 @@ using namespace Qt::StringLiterals;
 using sheets::Kind;
 
 namespace {
-
-QString pdfText(const QString &file)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, file, u"-"_s});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Replaces the system's dialogs for one test: each answers as the fields say.
 class DialogAnswers

@@ -1,5 +1,7 @@
 #include "sheets/sheetpages.h"
 
+#include "support/pdftext.h"
+
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -14,19 +16,9 @@ Q_DECLARE_METATYPE(sheets::Kind)
 
 namespace {
 
-// Runs one of poppler's tools on a file and returns what it printed.
-QString poppler(const QString &tool, QStringList arguments)
-{
-    QProcess process;
-    process.start(tool, arguments << u"-"_s);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return u"%1 failed: %2"_s.arg(tool, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QStringList pages(const QString &file)
 {
-    return poppler(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, file}).split(u'\f');
+    return pdfText(file).split(u'\f');
 }
 
 // The words of a page, signs and words that are not numbers left out: what a
@@ -81,7 +73,7 @@ QList<QList<Word>> wordBoxes(const QString &file)
     static const QRegularExpression word(
         u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
     QList<QList<Word>> boxes;
-    for (const QString &page : poppler(u"pdftotext"_s, {u"-bbox"_s, file}).split(u"<page "_s).mid(1)) {
+    for (const QString &page : poppler(u"pdftotext"_s, {u"-bbox"_s}, file).split(u"<page "_s).mid(1)) {
         QList<Word> words;
         for (const QRegularExpressionMatch &match : word.globalMatch(page)) {
             const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
