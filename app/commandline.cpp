@@ -1,9 +1,12 @@
 #include "commandline.h"
 
 #include "kernel/messages.h"
+#include "sheets/sheetpages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -11,42 +14,162 @@ using namespace Qt::StringLiterals;
 
 namespace commandline {
 
-std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
-    const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
-    QCommandLineParser parser;
-    parser.addOption(help);
-    parser.addOption(version);
+namespace {
 
+// The options that Qt's application objects take for themselves, with or without
+// a value. The windows' QApplication removes them from the command line; the core
+// application that reads it first must let them pass.
+const QStringList qtValueOptions{u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s,
+                                 u"qwindowgeometry"_s, u"qwindowicon"_s, u"qwindowtitle"_s, u"session"_s,
+                                 u"style"_s, u"stylesheet"_s, u"display"_s, u"geometry"_s, u"name"_s,
+                                 u"title"_s, u"visual"_s, u"qmljsdebugger"_s};
+const QStringList qtFlagOptions{u"reverse"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s, u"sync"_s};
+
+struct Options {
+    QCommandLineOption help{QStringList{u"h"_s, u"help"_s}};
+    QCommandLineOption version{QStringList{u"v"_s, u"version"_s}};
+    QCommandLineOption sheet{u"sheet"_s, QString(), u"kind"_s};
+    QCommandLineOption count{u"count"_s, QString(), u"count"_s};
+    QCommandLineOption mixed{u"mixed"_s};
+    QCommandLineOption noAnswers{u"no-answers"_s};
+    QCommandLineOption number{u"number"_s, QString(), u"number"_s};
+    QCommandLineOption output{u"output"_s, QString(), u"file"_s};
+};
+
+void addOptions(QCommandLineParser &parser, const Options &options)
+{
+    // -platform as Qt spells it, one dash and a word.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({options.help, options.version, options.sheet, options.count, options.mixed,
+                       options.noAnswers, options.number, options.output});
+    for (const QString &name : qtValueOptions)
+        parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
+    for (const QString &name : qtFlagOptions)
+        parser.addOption(QCommandLineOption(name));
+}
+
+Request asking(Request::Action action)
+{
+    Request request;
+    request.action = action;
+    return request;
+}
+
+Request refused(const QString &refusal)
+{
+    Request request = asking(Request::Action::Refused);
+    request.refusal = refusal;
+    return request;
+}
+
+// The first argument that the parser did not take, named as it was typed.
+QString firstRefused(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return parser.positionalArguments().first();
+    const QStringList unknown = parser.unknownOptionNames();
+    const QStringList given = arguments.mid(1);
+    const auto typed = std::ranges::find_if(given, [&](const QString &argument) {
+        const QString name = argument.section(u'=', 0, 0);
+        return unknown.contains(QString(name).remove(QRegularExpression(u"^--?"_s)));
+    });
+    return typed == given.end() ? given.join(u' ') : *typed;
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool read = false;
+    const int value = text.toInt(&read);
+    return read ? std::optional(value) : std::nullopt;
+}
+
+// The sheet's options, checked one by one in the order a teacher types them.
+Request sheetRequest(const QCommandLineParser &parser, const Options &options)
+{
+    const QString kindText = parser.value(options.sheet);
+    const std::optional<sheets::Kind> kind = sheets::kindNamed(kindText);
+    if (!kind)
+        return refused(messages::unknownSheetKind.arg(kindText));
+    const QString countText = parser.isSet(options.count) ? parser.value(options.count) : u"10"_s;
+    const std::optional<int> count = wholeNumber(countText);
+    if (!count || !std::ranges::count(sheets::sheetCounts, *count))
+        return refused(messages::badSheetCount.arg(countText));
+    const bool mixed = parser.isSet(options.mixed);
+    if (mixed && kind != sheets::Kind::Addition && kind != sheets::Kind::Subtraction)
+        return refused(messages::mixedOnlyForSums);
+    const QString numberText = parser.value(options.number);
+    const std::optional<int> number = parser.isSet(options.number) ? wholeNumber(numberText)
+                                                                   : std::optional(int(sheets::newSheetNumber()));
+    if (!number || *number < 1 || quint32(*number) > sheets::largestSheetNumber)
+        return refused(messages::badSheetNumber.arg(numberText));
+    if (parser.value(options.output).isEmpty())
+        return refused(messages::sheetNeedsOutput);
+    Request request = asking(Request::Action::Sheet);
+    request.sheet = {.kind = *kind, .count = *count, .mixed = mixed, .answers = !parser.isSet(options.noAnswers),
+                     .number = quint32(*number)};
+    request.output = parser.value(options.output);
+    return request;
+}
+
+} // namespace
+
+Request read(const QStringList &arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    addOptions(parser, options);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        // Named as typed: the parser's own names lose the dashes.
-        const QStringList spelled{u"-h"_s, u"--help"_s, u"-v"_s, u"--version"_s};
-        const QStringList given = arguments.mid(1);
-        const auto refused = std::ranges::find_if(given, [&](const QString &argument) {
-            return !spelled.contains(argument);
-        });
-        err << messages::unknownArgument.arg(refused == given.end() ? given.join(u' ') : *refused) << Qt::flush;
-        return 1;
+        if (parser.unknownOptionNames().isEmpty() && parser.positionalArguments().isEmpty())
+            return refused(messages::missingValue.arg(arguments.last()));
+        return refused(messages::unknownArgument.arg(firstRefused(parser, arguments)));
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help))
+        return asking(Request::Action::Help);
+    if (parser.isSet(options.version))
+        return asking(Request::Action::Version);
+    if (parser.isSet(options.sheet))
+        return sheetRequest(parser, options);
+    const bool sheetOptions = std::ranges::any_of(
+        std::initializer_list<const QCommandLineOption *>{&options.count, &options.mixed, &options.noAnswers,
+                                                          &options.number, &options.output},
+        [&](const QCommandLineOption *option) { return parser.isSet(*option); });
+    return sheetOptions ? refused(messages::sheetOptionsWithoutSheet) : Request{};
+}
+
+std::optional<int> answer(const Request &request, QTextStream &out, QTextStream &err)
+{
+    switch (request.action) {
+    case Request::Action::Help:
         out << messages::commandLineHelp << Qt::flush;
         return 0;
-    }
-    if (parser.isSet(version)) {
+    case Request::Action::Version:
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
             << Qt::flush;
         return 0;
+    case Request::Action::Refused:
+        err << request.refusal << Qt::flush;
+        return 1;
+    case Request::Action::Windows:
+    case Request::Action::Sheet:
+        break;
     }
     return std::nullopt;
 }
 
-QStringList fromMain(int argc, char *argv[])
+std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    return arguments;
+    return answer(read(arguments), out, err);
+}
+
+int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
+{
+    const QString file = QFileInfo(request.output).absoluteFilePath();
+    if (!sheets::writePdf(file, request.sheet)) {
+        err << messages::sheetNotWritten.arg(file) << Qt::flush;
+        return 1;
+    }
+    out << messages::sheetWritten.arg(file, QString::number(request.sheet.number)) << Qt::flush;
+    return 0;
 }
 
 } // namespace commandline

@@ -1,6 +1,10 @@
 #pragma once
 
-// The program's command line, read before any window or display is needed.
+// The program's command line, read by Qt's parser while a core application runs,
+// before anything needs a display: --help, --version and the printed sheets answer
+// without one.
+
+#include "sheets/problems.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -9,11 +13,27 @@
 
 namespace commandline {
 
-// Answers --help and --version on out and refuses anything else on err. Returns
-// the exit code when the program is to end at once, nothing when it starts.
+// What the command line asks for.
+struct Request {
+    enum class Action { Windows, Help, Version, Sheet, Refused };
+    Action action = Action::Windows;
+    sheets::SheetOptions sheet; // with --sheet
+    QString output;             // the PDF file of --output
+    QString refusal;            // one line saying what is wrong, for Refused
+};
+
+// Reads the arguments as QCoreApplication::arguments() gives them, the program's
+// name first. Qt's own options (-platform, -style, -reverse, -session…) are taken
+// here and left for the application object that opens the windows.
+Request read(const QStringList &arguments);
+
+// Answers --help and --version on out and refuses on err. Returns the exit code
+// when the program is to end at once, nothing when it goes on to a sheet or the windows.
+std::optional<int> answer(const Request &request, QTextStream &out, QTextStream &err);
 std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
-// The arguments as main() received them, the program's name first.
-QStringList fromMain(int argc, char *argv[]);
+// Writes the sheet the request asks for and says where on out, or what went wrong on
+// err; returns the exit code. Needs a GUI application for the fonts.
+int writeSheet(const Request &request, QTextStream &out, QTextStream &err);
 
 } // namespace commandline

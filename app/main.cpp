@@ -2,33 +2,83 @@
 #include "commandline.h"
 #include "program.h"
 
+#include "kernel/messages.h"
 #include "kernel/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+QStringList heldMessages;
+
+// While the application object opens the display: Qt ends the program with an
+// English message when none opens; this says it in Japanese instead. What Qt says
+// on the way is held, and passed on once the display is open.
+void reportNoDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(messages::noDisplay.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages << qFormatLogMessage(type, context, text);
+}
+
+int showWindows(int &argc, char **argv)
+{
+    qtHandler = qInstallMessageHandler(reportNoDisplay);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const QString &message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+
+    QGuiApplication::setDesktopFileName(u"org.example.polkano"_s);
+    QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
+    kernel::Zoom::instance().restore();
+    Program program;
+    program.showLauncher();
+    return QApplication::exec();
+}
+
+// A sheet needs fonts but no window: the offscreen platform serves with no display.
+int writeSheet(int &argc, char **argv, const commandline::Request &request)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return commandline::writeSheet(request, out, err);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(u"polkano"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(POLKANO_VERSION));
 
-    // Read before the application object exists, so that --help and --version
-    // answer on a machine without a display.
+    // A core application reads the command line, so that --help, --version and the
+    // refusals answer on a machine without a display.
+    commandline::Request request;
+    {
+        const QCoreApplication core(argc, argv);
+        request = commandline::read(QCoreApplication::arguments());
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (const std::optional<int> exitCode = commandline::answer(commandline::fromMain(argc, argv), out, err))
-        return *exitCode;
-
-    QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(u"org.example.polkano"_s);
-    QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
-
-    kernel::Zoom::instance().restore();
-    Program program;
-    program.showLauncher();
-    return QApplication::exec();
+    if (const std::optional<int> exitCode = commandline::answer(request, out, err)) {
+        // An answer that could not be written (a full disk, a closed pipe) is a failure.
+        const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+        return written ? *exitCode : EXIT_FAILURE;
+    }
+    if (request.action == commandline::Request::Action::Sheet)
+        return writeSheet(argc, argv, request);
+    return showWindows(argc, argv);
 }

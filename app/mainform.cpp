@@ -112,6 +112,7 @@ void MainForm::buildMenus()
     item(menufile, u"yakuwan"_s, u"ケスタ"_s, &MainForm::yakuwan_Click);
     item(menufile, u"tuuwan"_s, u"ヴォリン"_s, &MainForm::tuuwan_Click);
     menufile->addSeparator()->setObjectName(u"hai"_s);
+    item(menufile, u"purinto"_s, u"プリントを作る…"_s, &MainForm::purinto_Click);
     item(menufile, u"end"_s, u"終了"_s, &MainForm::end_Click);
 
     QMenu *help = menuBar()->addMenu(u"ヘルプ"_s);
@@ -173,6 +174,7 @@ void MainForm::tasizan_Click() { program_.showTasiForm(); }
 void MainForm::hikizan_Click() { program_.showHikiForm(); }
 void MainForm::yakuwan_Click() { program_.showYakumonForm(); }
 void MainForm::tuuwan_Click() { program_.showTuuwanForm(); }
+void MainForm::purinto_Click() { program_.showSheetForm(); }
 void MainForm::end_Click() { program_.end(); }
 void MainForm::yakutuka_Click() { program_.showYakutuka(); }
 void MainForm::tuutuka_Click() { program_.showTuutuka(); }

@@ -29,6 +29,7 @@ private:
     void hikizan_Click();
     void yakuwan_Click();
     void tuuwan_Click();
+    void purinto_Click();
     void end_Click();
     void yakutuka_Click();
     void tuutuka_Click();

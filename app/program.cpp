@@ -7,6 +7,7 @@
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "kernel/windows.h"
+#include "sheets/sheetform.h"
 #include "tools/yakuform.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ Program::~Program()
     delete yakuwantuka_;
     delete tuuwantuka_;
     delete version_;
+    delete sheetForm_;
 }
 
 void Program::showLauncher() { kernel::showOnce(launcher_, *this); }
@@ -51,6 +53,7 @@ void Program::showHikituka() { kernel::showOnce(hikituka_, usage::hikitukaWindow
 void Program::showYakuwantuka() { kernel::showOnce(yakuwantuka_, usage::yakuwantukaWindow); }
 void Program::showTuuwantuka() { kernel::showOnce(tuuwantuka_, usage::tuuwantukaWindow); }
 void Program::showVersion() { kernel::showOnce(version_); }
+void Program::showSheetForm() { kernel::showOnce(sheetForm_); }
 
 void Program::end()
 {
@@ -59,7 +62,8 @@ void Program::end()
     // quit() ends it as well when the windows were never shown.
     // Closing defers each deletion to the event loop, so every pointer stays good.
     const QList<QWidget *> windows = {launcher_, yakuForm_, form1_, tasiForm_, hikiForm_, yakumonForm_, tuuwanForm_,
-                                      yakutuka_, tuutuka_, tasituka_, hikituka_, yakuwantuka_, tuuwantuka_, version_};
+                                      yakutuka_, tuutuka_, tasituka_, hikituka_, yakuwantuka_, tuuwantuka_, version_,
+                                      sheetForm_};
     for (QWidget *window : windows) {
         if (window)
             window->close();

@@ -10,6 +10,9 @@
 class FormVersion;
 class HikiForm;
 class MainForm;
+namespace sheets {
+class SheetForm;
+}
 class TasiForm;
 class UsageForm;
 class YakuForm;
@@ -41,6 +44,7 @@ public:
     void showYakuwantuka();
     void showTuuwantuka();
     void showVersion();
+    void showSheetForm();
 
     // Ends the whole program at once, whatever windows are open.
     void end();
@@ -65,4 +69,5 @@ private:
     QPointer<UsageForm> yakuwantuka_;
     QPointer<UsageForm> tuuwantuka_;
     QPointer<FormVersion> version_;
+    QPointer<sheets::SheetForm> sheetForm_;
 };

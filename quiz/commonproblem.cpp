@@ -7,13 +7,18 @@ namespace quiz {
 CommonProblem drawCommonProblem()
 {
     numbers::reseed();
+    return drawCommonProblem(numbers::ransuu);
+}
+
+CommonProblem drawCommonProblem(const WholeDraw &draw)
+{
     CommonProblem problem;
-    problem.q1 = numbers::ransuu(9, 2);
+    problem.q1 = draw(9, 2);
     do
-        problem.q2 = numbers::ransuu(9, 2);
+        problem.q2 = draw(9, 2);
     while (problem.q2 == problem.q1);
-    problem.p1 = numbers::ransuu(problem.q1 - 1, 1);
-    problem.p2 = numbers::ransuu(problem.q2 - 1, 1);
+    problem.p1 = draw(problem.q1 - 1, 1);
+    problem.p2 = draw(problem.q2 - 1, 1);
     return problem;
 }
 

@@ -3,6 +3,8 @@
 // The arithmetic of the common-denominator quiz, apart from its window: drawing
 // two proper fractions with different denominators, and judging an answer.
 
+#include "quiz/reductionproblem.h"
+
 #include <QtGlobal>
 
 namespace quiz {
@@ -28,6 +30,9 @@ struct CommonAnswer {
 
 // Reseeds, then draws q1, q2 (again while it equals q1), p1 and p2, in this order.
 CommonProblem drawCommonProblem();
+
+// Draws q1, q2, p1 and p2 in this order from draw: the same rule from another generator.
+CommonProblem drawCommonProblem(const WholeDraw &draw);
 
 // Right only at the least common denominator with both numerators scaled to it:
 // another common denominator is wrong even when the fractions keep their values.

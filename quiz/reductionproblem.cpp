@@ -7,10 +7,15 @@ namespace quiz {
 ReductionProblem drawReductionProblem()
 {
     numbers::reseed();
+    return drawReductionProblem(numbers::ransuu);
+}
+
+ReductionProblem drawReductionProblem(const WholeDraw &draw)
+{
     ReductionProblem problem;
-    problem.b = numbers::ransuu(8, 2);
-    problem.a = numbers::ransuu(problem.b - 1, 1);
-    problem.f = numbers::ransuu(8, 2);
+    problem.b = draw(8, 2);
+    problem.a = draw(problem.b - 1, 1);
+    problem.f = draw(8, 2);
     return problem;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace quiz {
 
 // The problem a × f over b × f: a / b is a proper fraction with a denominator from
@@ -19,8 +21,14 @@ struct ReductionProblem {
     bool operator==(const ReductionProblem &) const = default;
 };
 
+// A whole number from base to base + count - 1, as numbers::ransuu draws it.
+using WholeDraw = std::function<qint64(qint64 count, qint64 base)>;
+
 // Reseeds, then draws b, a and f, in this order.
 ReductionProblem drawReductionProblem();
+
+// Draws b, a and f in this order from draw: the same rule from another generator.
+ReductionProblem drawReductionProblem(const WholeDraw &draw);
 
 // Right only when the answer is the problem in lowest terms: a fraction of the same
 // value reduced part of the way, or not at all, is wrong.

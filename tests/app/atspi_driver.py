@@ -82,6 +82,9 @@ ORDINARY = ["", " ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12
             "１２", "３", "－２", "．５", "\u3000", "a", "あ", "32767", "32768", "-32769", "+7", "1 2"]
 
 CLOSERS = ("おわる", "終了する", "終了")
+# The buttons that open the system's print, file and preview dialogs: those are not
+# the program's, and what they would print or save would land outside the run.
+SYSTEM_DIALOGS = ("印刷…", "PDFに保存…", "見本を見る…")
 
 
 class Failure(Exception):
@@ -202,7 +205,8 @@ def controls_of(window):
         node = stack.pop()
         role = quietly(node.getRole)
         if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM):
-            buttons.append(node)
+            if quietly(lambda: node.name) not in SYSTEM_DIALOGS:
+                buttons.append(node)
         elif role == pyatspi.ROLE_TEXT and quietly(node.queryEditableText) is not None:
             boxes.append(node)
         count = quietly(lambda: node.childCount) or 0

@@ -7,12 +7,14 @@
 
 #include "app/program.h"
 #include "quiz/bark.h"
+#include "sheets/sheetpages.h"
 #include "support/recorders.h"
 
 #include "kernel/zoom.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
@@ -64,6 +66,20 @@ void save(QWidget *window, const QString &name)
     if (!image.save(file, "PNG", 0))
         qFatal("cannot write %s", qPrintable(file));
     QTextStream(stdout) << file << '\n';
+}
+
+// The first page of a printed sheet as poppler renders it, in grey.
+void saveSheet(const sheets::SheetOptions &options, const QString &name)
+{
+    const QString pdf = QDir(outputFolder).filePath(name + u".pdf"_s);
+    if (!sheets::writePdf(pdf, options))
+        qFatal("cannot write %s", qPrintable(pdf));
+    const QStringList arguments{u"-png"_s, u"-gray"_s, u"-r"_s, u"80"_s, u"-singlefile"_s, pdf,
+                                QDir(outputFolder).filePath(name)};
+    if (QProcess::execute(u"pdftoppm"_s, arguments) != 0)
+        qFatal("pdftoppm could not render %s", qPrintable(pdf));
+    QFile::remove(pdf);
+    QTextStream(stdout) << QDir(outputFolder).filePath(name + u".png"_s) << '\n';
 }
 
 double drawFor(qint64 value, qint64 count, qint64 base)
@@ -141,6 +157,8 @@ int main(int argc, char *argv[])
         messages.whileOpen = [&](const QString &) { save(tuuwanForm, u"common-denominator-quiz"_s); };
         click(tuuwanForm, u"Command2"_s);
     }
+    saveSheet({.kind = sheets::Kind::Addition, .count = 20, .mixed = true, .answers = false, .number = 12},
+              u"sheet"_s);
     if (messages.texts.size() != 2)
         qFatal("the quizzes did not take the right answers: %s", qPrintable(messages.texts.join(u" / "_s)));
     return EXIT_SUCCESS;

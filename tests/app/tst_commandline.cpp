@@ -1,8 +1,13 @@
 #include "app/commandline.h"
 
 #include "kernel/messages.h"
+#include "support/pdftext.h"
+#include "support/recorders.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -10,6 +15,45 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(sheets::Kind)
+
+namespace {
+
+const QString program = QStringLiteral(POLKANO_PROGRAM);
+
+// The environment of a machine with no display at all.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    return environment;
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, const QProcessEnvironment &environment = withoutDisplay())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contentsOf(const QString &file)
+{
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -47,6 +91,37 @@ private slots:
                                                    << QString() << refused(u"--frob"_s);
         QTest::newRow("a file name") << QStringList{u"problems.txt"_s} << std::optional(1) << QString()
                                      << refused(u"problems.txt"_s);
+        QTest::newRow("a file name after the options")
+            << QStringList{u"--sheet"_s, u"add"_s, u"--output"_s, u"a.pdf"_s, u"b.pdf"_s} << std::optional(1)
+            << QString() << refused(u"b.pdf"_s);
+        QTest::newRow("Qt's options pass") << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s, u"fusion"_s,
+                                                          u"-reverse"_s, u"-session"_s, u"1234abcd"_s}
+                                           << std::optional<int>() << QString() << QString();
+        QTest::newRow("a sheet goes on") << QStringList{u"--sheet"_s, u"約分"_s, u"--output"_s, u"a.pdf"_s}
+                                         << std::optional<int>() << QString() << QString();
+        QTest::newRow("value missing") << QStringList{u"--sheet"_s, u"add"_s, u"--count"_s} << std::optional(1)
+                                       << QString() << messages::missingValue.arg(u"--count"_s);
+        const auto sheet = [](const QStringList &options) {
+            return QStringList{u"--sheet"_s} + options + QStringList{u"--output"_s, u"a.pdf"_s};
+        };
+        QTest::newRow("unknown kind") << sheet({u"かけ算"_s}) << std::optional(1) << QString()
+                                      << messages::unknownSheetKind.arg(u"かけ算"_s);
+        QTest::newRow("count 15") << sheet({u"add"_s, u"--count"_s, u"15"_s}) << std::optional(1) << QString()
+                                  << messages::badSheetCount.arg(u"15"_s);
+        QTest::newRow("count ten") << sheet({u"add"_s, u"--count"_s, u"ten"_s}) << std::optional(1) << QString()
+                                   << messages::badSheetCount.arg(u"ten"_s);
+        QTest::newRow("number 0") << sheet({u"add"_s, u"--number"_s, u"0"_s}) << std::optional(1) << QString()
+                                  << messages::badSheetNumber.arg(u"0"_s);
+        QTest::newRow("number 100000") << sheet({u"add"_s, u"--number"_s, u"100000"_s}) << std::optional(1)
+                                       << QString() << messages::badSheetNumber.arg(u"100000"_s);
+        QTest::newRow("number -5") << sheet({u"add"_s, u"--number=-5"_s}) << std::optional(1) << QString()
+                                   << messages::badSheetNumber.arg(u"-5"_s);
+        QTest::newRow("mixed reduction") << sheet({u"reduce"_s, u"--mixed"_s}) << std::optional(1) << QString()
+                                         << messages::mixedOnlyForSums;
+        QTest::newRow("no output") << QStringList{u"--sheet"_s, u"add"_s} << std::optional(1) << QString()
+                                   << messages::sheetNeedsOutput;
+        QTest::newRow("output without sheet") << QStringList{u"--output"_s, u"a.pdf"_s} << std::optional(1)
+                                              << QString() << messages::sheetOptionsWithoutSheet;
     }
 
     // Answers on standard output, refusals on standard error; the windows start
@@ -63,23 +138,167 @@ private slots:
         QTextStream outStream(&written);
         QTextStream errStream(&complained);
         QCOMPARE(commandline::answer(QStringList{u"polkano"_s} + arguments, outStream, errStream), exitCode);
+        if (exitCode == 1) {
+            QVERIFY(complained.endsWith(u'\n'));
+            QCOMPARE(complained.count(u'\n'), 1); // one line
+        }
         QCOMPARE(written, out);
         QCOMPARE(complained, err);
     }
 
     void helpNamesEveryOption()
     {
-        for (const QString &option : {u"--help"_s, u"-h"_s, u"--version"_s, u"-v"_s})
+        for (const QString &option : {u"--help"_s, u"-h"_s, u"--version"_s, u"-v"_s, u"--sheet"_s, u"--count"_s,
+                                      u"--mixed"_s, u"--no-answers"_s, u"--number"_s, u"--output"_s})
             QVERIFY2(messages::commandLineHelp.contains(option), qPrintable(option));
     }
 
-    void fromMain()
+    void sheetOptions_data()
     {
-        char program[] = "/usr/bin/polkano";
-        char option[] = "--version";
-        char japanese[] = "分数";
-        char *argv[] = {program, option, japanese, nullptr};
-        QCOMPARE(commandline::fromMain(3, argv), (QStringList{u"/usr/bin/polkano"_s, u"--version"_s, u"分数"_s}));
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<sheets::Kind>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<quint32>("number");
+        QTest::newRow("all given") << QStringList{u"--sheet"_s, u"ひき算"_s, u"--count"_s, u"30"_s, u"--mixed"_s,
+                                                  u"--no-answers"_s, u"--number"_s, u"99999"_s}
+                                   << sheets::Kind::Subtraction << 30 << true << false << 99999u;
+        QTest::newRow("ASCII, with =") << QStringList{u"--sheet=common"_s, u"--count=20"_s, u"--number=1"_s}
+                                       << sheets::Kind::Common << 20 << false << true << 1u;
+        QTest::newRow("Qt's options among them") << QStringList{u"-platform"_s, u"offscreen"_s, u"--sheet"_s,
+                                                                u"add"_s, u"-reverse"_s, u"--number"_s, u"7"_s}
+                                                 << sheets::Kind::Addition << 10 << false << true << 7u;
+    }
+
+    void sheetOptions()
+    {
+        QFETCH(QStringList, arguments);
+        const commandline::Request request =
+            commandline::read(QStringList{u"polkano"_s} + arguments + QStringList{u"--output"_s, u"out.pdf"_s});
+        QCOMPARE(request.action, commandline::Request::Action::Sheet);
+        QTEST(request.sheet.kind, "kind");
+        QTEST(request.sheet.count, "count");
+        QTEST(request.sheet.mixed, "mixed");
+        QTEST(request.sheet.answers, "answers");
+        QTEST(request.sheet.number, "number");
+        QCOMPARE(request.output, u"out.pdf"_s);
+    }
+
+    // Without --number each sheet has a new number, from the program's draw.
+    void newNumberByDefault()
+    {
+        UniformSequence draws{UniformSequence::drawFor(321, sheets::largestSheetNumber, 1)};
+        const commandline::Request request = commandline::read(
+            {u"polkano"_s, u"--sheet"_s, u"reduce"_s, u"--output"_s, u"out.pdf"_s});
+        QCOMPARE(request.sheet.number, 321u);
+    }
+
+    // The same command twice, with no display: the same problems, and the file and
+    // the sheet number named on standard output.
+    void sameSheetTwiceWithoutDisplay()
+    {
+        QTemporaryDir folder;
+        const QStringList command{u"--sheet"_s, u"約分"_s, u"--count"_s, u"20"_s, u"--number"_s, u"7"_s, u"--output"_s};
+        const QString first = folder.filePath(u"a.pdf"_s);
+        const QString second = folder.filePath(u"b.pdf"_s);
+        const Run one = run(command + QStringList{first});
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.out, messages::sheetWritten.arg(first, u"7"_s));
+        QCOMPARE(run(command + QStringList{second}).exitCode, 0);
+        const QString text = pdfText(first);
+        QVERIFY(text.contains(u"約分の練習"_s) && text.contains(u"(20)"_s) && !text.contains(u"(21)"_s));
+        QCOMPARE(pdfText(second), text);
+    }
+
+    // A file that exists is replaced by a whole sheet, and no other file is left
+    // beside it; a refused command leaves it as it was.
+    void replacesOnlyWhenComplete()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"sheet.pdf"_s);
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old sheet") > 0);
+        old.close();
+        const Run refusedRun = run({u"--sheet"_s, u"add"_s, u"--count"_s, u"25"_s, u"--output"_s, file});
+        QCOMPARE(refusedRun.exitCode, 1);
+        QCOMPARE(refusedRun.err, messages::badSheetCount.arg(u"25"_s));
+        QCOMPARE(contentsOf(file), QByteArray("old sheet"));
+        QCOMPARE(run({u"--sheet"_s, u"add"_s, u"--output"_s, file}).exitCode, 0);
+        QVERIFY(contentsOf(file).startsWith("%PDF"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"sheet.pdf"_s});
+    }
+
+    void refusedSheetWritesNoFile()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"sheet.pdf"_s);
+        const Run refusedRun = run({u"--sheet"_s, u"かけ算"_s, u"--output"_s, file});
+        QCOMPARE(refusedRun.exitCode, 1);
+        QCOMPARE(refusedRun.out, QString());
+        QVERIFY(!QFile::exists(file));
+        const Run unwritable = run({u"--sheet"_s, u"add"_s, u"--output"_s, folder.filePath(u"no folder/a.pdf"_s)});
+        QCOMPARE(unwritable.exitCode, 1);
+        // Qt may warn before (about the environment); the program's line is the last.
+        QVERIFY2(unwritable.err.endsWith(messages::sheetNotWritten.arg(folder.filePath(u"no folder/a.pdf"_s))),
+                 qPrintable(unwritable.err));
+    }
+
+    // Qt's own options start the windows again: the program is still running.
+    void qtOptionsStartTheWindows()
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        process.setProcessEnvironment(environment);
+        process.start(program, {u"-platform"_s, u"offscreen"_s, u"-style"_s, u"fusion"_s, u"-reverse"_s,
+                                u"-session"_s, u"1234abcd_5678"_s});
+        QVERIFY(process.waitForStarted());
+        const bool ended = process.waitForFinished(1500);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(!ended, qPrintable(err));
+    }
+
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("default platform") << QString();
+        QTest::newRow("xcb") << u"xcb"_s;
+    }
+
+    // Said in Japanese, with an exit status instead of Qt's abort.
+    void noDisplay()
+    {
+        QFETCH(QString, platform);
+        QProcessEnvironment environment = withoutDisplay();
+        if (!platform.isEmpty())
+            environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+        const Run windows = run({}, environment);
+        QCOMPARE(windows.exitCode, 1);
+        QCOMPARE(windows.err, messages::noDisplay);
+    }
+
+    // An answer that cannot be written is a failure, as for any command-line tool.
+    void answerToAFullDisk_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--version") << u"--version"_s;
+        QTest::newRow("--help") << u"--help"_s;
+    }
+
+    void answerToAFullDisk()
+    {
+        QFETCH(QString, option);
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setStandardOutputFile(u"/dev/full"_s);
+        process.start(program, {option});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(process.exitCode() != 0);
+        QCOMPARE(run({option}).exitCode, 0);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "quiz/bark.h"
+#include "sheets/sheetform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -559,6 +562,17 @@ private slots:
     {
         qtHandler = qInstallMessageHandler(withoutPlatformNotes);
         quiz::setBarkPlayer([] {});
+        // The sheet dialog's file and print dialogs answer at once: saving is
+        // cancelled, printing too, and the preview draws its pages into a file.
+        sheets::setDialogs({
+            .saveFileName = [](QWidget *, const QString &) { return QString(); },
+            .print = [](QPrinter &, QWidget *) { return false; },
+            .preview = [this](QPrinter &printer, QWidget *, const std::function<void(QPrinter *)> &paint) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(previews_.filePath(u"preview.pdf"_s));
+                paint(&printer);
+            },
+        });
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
@@ -566,6 +580,7 @@ private slots:
     {
         qInstallMessageHandler(qtHandler);
         quiz::setBarkPlayer({});
+        sheets::setDialogs({});
         numbers::setUniformSource({});
     }
 
@@ -590,6 +605,9 @@ private slots:
               handlerBudget);
         QVERIFY(monkey.answersChecked_ > 0);
     }
+
+private:
+    QTemporaryDir previews_;
 };
 
 QTEST_MAIN(TestMonkey)

@@ -93,6 +93,12 @@ for platform in offscreen none; do
   run --no-such-option >"$work/out" 2>"$work/err" || status=$?
   [[ $status -eq 1 && ! -s $work/out ]] || fail "an unknown option exits with $status ($platform)"
   grep -q -- '--no-such-option' "$work/err" || fail "an unknown option is not named ($platform)"
+  # A printed sheet needs no display either.
+  sheet=$work/sheet-$platform.pdf
+  run --sheet 約分 --count 20 --number 7 --output "$sheet" >"$work/out" 2>"$work/err" \
+    || fail "--sheet exits with $? ($platform)"
+  grep -q 'プリント番号 7' "$work/out" || fail "--sheet does not name the sheet number ($platform)"
+  file "$sheet" | grep -q 'PDF document' || fail "--sheet wrote no PDF ($platform)"
 done
 
 # The menu entry starts the installed program with its icon; the metainfo

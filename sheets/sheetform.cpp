@@ -1,0 +1,208 @@
+#include "sheetform.h"
+
+#include "sheetpages.h"
+
+#include "kernel/layout.h"
+#include "kernel/message.h"
+#include "kernel/messages.h"
+#include "kernel/zoom.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace sheets {
+
+namespace {
+
+Dialogs replaced;
+
+QString systemSaveFileName(QWidget *parent, const QString &suggested)
+{
+    return QFileDialog::getSaveFileName(parent, u"PDFに保存"_s, suggested, u"PDF (*.pdf)"_s);
+}
+
+bool systemPrint(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void systemPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter *)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(u"プリントの見本"_s);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
+}
+
+const Kind kinds[] = {Kind::Reduction, Kind::Common, Kind::Addition, Kind::Subtraction};
+
+template <class Control>
+Control *named(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(name);
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    // Screen readers say the caption without its access key: "印刷…", not "印刷…(&P)".
+    static const QRegularExpression accessKey(u"\\(&.\\)$"_s);
+    auto *pushButton = named<QPushButton>(parent, name, QString(caption).remove(accessKey));
+    pushButton->setText(caption);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+// A window closed while a dialog of its own was open (the program's end) does no more.
+bool stillOpen(const QPointer<SheetForm> &form)
+{
+    return form && form->isVisible();
+}
+
+} // namespace
+
+void setDialogs(Dialogs dialogs)
+{
+    replaced = std::move(dialogs);
+}
+
+SheetForm::SheetForm()
+{
+    setObjectName(u"sheetForm"_s);
+    setWindowTitle(u"プリントを作る"_s);
+    build();
+    followZoom(kernel::Zoom::instance().percent());
+    connect(&kernel::Zoom::instance(), &kernel::Zoom::changed, this, &SheetForm::followZoom);
+}
+
+// Labels with access keys name their controls for the keyboard and screen readers.
+void SheetForm::build()
+{
+    auto *form = new QFormLayout;
+    auto *kind = named<QComboBox>(this, u"Combo1"_s, u"問題の種類"_s);
+    for (const Kind each : kinds)
+        kind->addItem(kindName(each));
+    auto *count = named<QComboBox>(this, u"Combo2"_s, u"問題の数"_s);
+    for (const int each : sheetCounts)
+        count->addItem(QString::number(each), each);
+    auto *mixed = named<QCheckBox>(this, u"Check1"_s, u"帯分数を入れる"_s);
+    mixed->setText(u"帯分数を入れる(&M)"_s);
+    auto *answers = named<QCheckBox>(this, u"Check2"_s, u"答えのページをつける"_s);
+    answers->setText(u"答えのページをつける(&A)"_s);
+    answers->setChecked(true);
+    auto *number = named<QSpinBox>(this, u"Text1"_s, u"プリント番号"_s);
+    number->setRange(1, int(largestSheetNumber));
+    number->setValue(int(newSheetNumber()));
+    auto *renumber = button(this, u"Command4"_s, u"新しい番号(&N)"_s);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(number, 1);
+    numberRow->addWidget(renumber);
+    form->addRow(u"問題の種類(&K)"_s, kind);
+    form->addRow(u"問題の数(&C)"_s, count);
+    form->addRow(QString(), mixed);
+    form->addRow(QString(), answers);
+    form->addRow(u"プリント番号(&B)"_s, numberRow);
+    qobject_cast<QLabel *>(form->labelForField(numberRow))->setBuddy(number);
+
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(button(this, u"Command3"_s, u"見本を見る…(&V)"_s), QDialogButtonBox::ActionRole);
+    buttons->addButton(button(this, u"Command1"_s, u"印刷…(&P)"_s), QDialogButtonBox::ActionRole);
+    buttons->addButton(button(this, u"Command2"_s, u"PDFに保存…(&S)"_s), QDialogButtonBox::ActionRole);
+    buttons->addButton(button(this, u"Command5"_s, u"閉じる"_s), QDialogButtonBox::RejectRole);
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons);
+
+    connect(kind, &QComboBox::currentIndexChanged, this, &SheetForm::Combo1_Change);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(findChild<QPushButton *>(u"Command1"_s), &QPushButton::clicked, this, &SheetForm::Command1_Click);
+    connect(findChild<QPushButton *>(u"Command2"_s), &QPushButton::clicked, this, &SheetForm::Command2_Click);
+    connect(findChild<QPushButton *>(u"Command3"_s), &QPushButton::clicked, this, &SheetForm::Command3_Click);
+    connect(renumber, &QPushButton::clicked, this, &SheetForm::Command4_Click);
+    Combo1_Change();
+}
+
+void SheetForm::followZoom(int percent)
+{
+    setFont(kernel::gothic(10.5 * percent / 100));
+    adjustSize();
+}
+
+SheetOptions SheetForm::options() const
+{
+    const auto *mixed = findChild<QCheckBox *>(u"Check1"_s);
+    return {.kind = kinds[findChild<QComboBox *>(u"Combo1"_s)->currentIndex()],
+            .count = findChild<QComboBox *>(u"Combo2"_s)->currentData().toInt(),
+            .mixed = mixed->isEnabled() && mixed->isChecked(),
+            .answers = findChild<QCheckBox *>(u"Check2"_s)->isChecked(),
+            .number = quint32(findChild<QSpinBox *>(u"Text1"_s)->value())};
+}
+
+// Mixed numbers only in sums and differences.
+void SheetForm::Combo1_Change()
+{
+    const Kind kind = options().kind;
+    findChild<QCheckBox *>(u"Check1"_s)->setEnabled(kind == Kind::Addition || kind == Kind::Subtraction);
+}
+
+void SheetForm::Command1_Click()
+{
+    const SheetOptions sheet = options();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title(sheet.kind));
+    setUpPage(printer);
+    const QPointer<SheetForm> self(this);
+    const bool accepted = replaced.print ? replaced.print(printer, this) : systemPrint(printer, this);
+    if (stillOpen(self) && accepted)
+        paintSheet(printer, sheet);
+}
+
+void SheetForm::Command2_Click()
+{
+    const SheetOptions sheet = options();
+    const QString suggested = QDir::home().filePath(u"%1-%2.pdf"_s.arg(title(sheet.kind)).arg(sheet.number));
+    const QPointer<SheetForm> self(this);
+    const QString file = replaced.saveFileName ? replaced.saveFileName(this, suggested)
+                                               : systemSaveFileName(this, suggested);
+    if (!stillOpen(self) || file.isEmpty())
+        return;
+    if (!writePdf(file, sheet))
+        (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(file)));
+}
+
+void SheetForm::Command3_Click()
+{
+    const SheetOptions sheet = options();
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPage(printer);
+    const auto paint = [sheet](QPrinter *pages) { paintSheet(*pages, sheet); };
+    if (replaced.preview)
+        replaced.preview(printer, this, paint);
+    else
+        systemPreview(printer, this, paint);
+}
+
+void SheetForm::Command4_Click()
+{
+    findChild<QSpinBox *>(u"Text1"_s)->setValue(int(newSheetNumber()));
+}
+
+} // namespace sheets

@@ -1,0 +1,50 @@
+#pragma once
+
+// The dialog in which a teacher makes a sheet: its kind, how many problems, mixed
+// numbers or not, an answer page or not and its number; then prints it, saves it as
+// a PDF or looks at its pages first.
+
+#include "problems.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPrinter;
+
+namespace sheets {
+
+// The system's dialogs that the sheet goes through. Tests replace them so that
+// nothing blocks; an empty function restores the system's own.
+struct Dialogs {
+    // The PDF file to save to, suggested first; empty when the teacher cancels.
+    std::function<QString(QWidget *parent, const QString &suggested)> saveFileName;
+    // Lets the teacher set the printer up; false when cancelled.
+    std::function<bool(QPrinter &printer, QWidget *parent)> print;
+    // Shows the pages that paint draws on the printer until the teacher closes them.
+    std::function<void(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter *)> &paint)> preview;
+};
+void setDialogs(Dialogs dialogs);
+
+class SheetForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SheetForm();
+
+    // The sheet as the controls describe it now.
+    SheetOptions options() const;
+
+private:
+    void Combo1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+    void build();
+    void followZoom(int percent);
+};
+
+} // namespace sheets

@@ -1,0 +1,231 @@
+#include "sheets/sheetform.h"
+
+#include "support/pdftext.h"
+#include "support/recorders.h"
+
+#include "kernel/messages.h"
+#include "kernel/zoom.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using sheets::Kind;
+
+namespace {
+
+// Replaces the system's dialogs for one test: each answers as the fields say.
+class DialogAnswers
+{
+public:
+    DialogAnswers()
+    {
+        sheets::setDialogs({
+            .saveFileName = [this](QWidget *, const QString &suggested) {
+                suggested_ = suggested;
+                if (whileOpen)
+                    whileOpen();
+                return fileName;
+            },
+            .print = [this](QPrinter &printer, QWidget *) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(fileName);
+                return printAccepted;
+            },
+            .preview = [this](QPrinter &printer, QWidget *, const std::function<void(QPrinter *)> &paint) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(fileName);
+                paint(&printer);
+            },
+        });
+    }
+    ~DialogAnswers() { sheets::setDialogs({}); }
+    DialogAnswers(const DialogAnswers &) = delete;
+    DialogAnswers &operator=(const DialogAnswers &) = delete;
+
+    QString fileName;
+    bool printAccepted = true;
+    std::function<void()> whileOpen;
+    QString suggested_;
+};
+
+} // namespace
+
+class TestSheetForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form_ = new sheets::SheetForm;
+        form_->setAttribute(Qt::WA_DeleteOnClose);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+    }
+
+    void cleanup() { delete form_; }
+
+    void choosesTheSheet()
+    {
+        control<QComboBox>(u"Combo1"_s)->setCurrentIndex(3);
+        control<QComboBox>(u"Combo2"_s)->setCurrentIndex(2);
+        control<QCheckBox>(u"Check1"_s)->setChecked(true);
+        control<QCheckBox>(u"Check2"_s)->setChecked(false);
+        control<QSpinBox>(u"Text1"_s)->setValue(777);
+        const sheets::SheetOptions options = form_->options();
+        QCOMPARE(options.kind, Kind::Subtraction);
+        QCOMPARE(options.count, 30);
+        QVERIFY(options.mixed);
+        QVERIFY(!options.answers);
+        QCOMPARE(options.number, 777u);
+
+        // Mixed numbers only in sums and differences.
+        control<QComboBox>(u"Combo1"_s)->setCurrentIndex(0);
+        QVERIFY(!control<QCheckBox>(u"Check1"_s)->isEnabled());
+        QVERIFY(!form_->options().mixed);
+    }
+
+    void newNumberFromTheProgramsDraw()
+    {
+        UniformSequence draws{UniformSequence::drawFor(4242, sheets::largestSheetNumber, 1)};
+        control<QPushButton>(u"Command4"_s)->click();
+        QCOMPARE(control<QSpinBox>(u"Text1"_s)->value(), 4242);
+    }
+
+    void savesThePdf()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        answers.fileName = folder.filePath(u"sheet.pdf"_s);
+        control<QComboBox>(u"Combo1"_s)->setCurrentIndex(1);
+        control<QSpinBox>(u"Text1"_s)->setValue(55);
+        control<QPushButton>(u"Command2"_s)->click();
+        QVERIFY(answers.suggested_.endsWith(u"通分の練習-55.pdf"_s));
+        const QString text = pdfText(answers.fileName);
+        QVERIFY(text.startsWith(u"通分の練習"_s));
+        QVERIFY(text.contains(u"プリント番号 55"_s));
+        QVERIFY(text.contains(u"答え"_s));
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        MessageRecorder messages;
+        control<QPushButton>(u"Command2"_s)->click();
+        QVERIFY(QDir(folder.path()).isEmpty());
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void unwritableFileSaysSo()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        MessageRecorder messages;
+        answers.fileName = folder.filePath(u"no folder/sheet.pdf"_s);
+        control<QPushButton>(u"Command2"_s)->click();
+        QCOMPARE(messages.texts, QStringList{messages::sheetNotSaved.arg(answers.fileName)});
+    }
+
+    void closedWhileChoosingWritesNothing()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        answers.fileName = folder.filePath(u"sheet.pdf"_s);
+        answers.whileOpen = [this] { form_->close(); };
+        control<QPushButton>(u"Command2"_s)->click();
+        QVERIFY(!QFile::exists(answers.fileName));
+    }
+
+    void prints_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("printed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void prints()
+    {
+        QFETCH(bool, accepted);
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        answers.fileName = folder.filePath(u"printed.pdf"_s);
+        answers.printAccepted = accepted;
+        control<QComboBox>(u"Combo1"_s)->setCurrentIndex(2);
+        control<QPushButton>(u"Command1"_s)->click();
+        QCOMPARE(QFile::exists(answers.fileName), accepted);
+        if (accepted)
+            QVERIFY(pdfText(answers.fileName).startsWith(u"分数のたし算の練習"_s));
+    }
+
+    void previewShowsThePages()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        answers.fileName = folder.filePath(u"preview.pdf"_s);
+        control<QCheckBox>(u"Check2"_s)->setChecked(false);
+        control<QPushButton>(u"Command3"_s)->click();
+        const QString text = pdfText(answers.fileName);
+        QVERIFY(text.startsWith(u"約分の練習"_s));
+        QVERIFY(!text.contains(u"答え"_s));
+    }
+
+    // Every control named for screen readers and reached with Tab; Escape closes.
+    void keyboardAndScreenReaders()
+    {
+        const QStringList names{u"Combo1"_s, u"Combo2"_s, u"Check1"_s, u"Check2"_s, u"Text1"_s,
+                                u"Command4"_s, u"Command3"_s, u"Command1"_s, u"Command2"_s, u"Command5"_s};
+        control<QComboBox>(u"Combo1"_s)->setCurrentIndex(2); // every control enabled
+        for (const QString &name : names) {
+            auto *widget = control<QWidget>(name);
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(name));
+            QVERIFY2(!widget->accessibleName().contains(u'&'), qPrintable(name));
+        }
+        QSet<QString> reached;
+        control<QWidget>(u"Combo1"_s)->setFocus();
+        for (int press = 0; press < 2 * names.size(); ++press) {
+            QWidget *focus = QApplication::focusWidget();
+            for (QWidget *widget = focus; widget; widget = widget->parentWidget())
+                if (names.contains(widget->objectName()))
+                    reached.insert(widget->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(reached, QSet<QString>(names.begin(), names.end()));
+
+        const QPointer<sheets::SheetForm> form(form_);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!form);
+    }
+
+    void followsTheZoom()
+    {
+        const double normal = form_->font().pointSizeF();
+        kernel::Zoom::instance().setPercent(200);
+        const double zoomed = form_->font().pointSizeF();
+        kernel::Zoom::instance().setPercent(100);
+        QCOMPARE(zoomed, 2 * normal);
+        QCOMPARE(form_->font().pointSizeF(), normal);
+    }
+
+private:
+    template <class Widget>
+    Widget *control(const QString &name) const
+    {
+        auto *found = form_->findChild<Widget *>(name);
+        Q_ASSERT_X(found, "control", qPrintable(name));
+        return found;
+    }
+
+    QPointer<sheets::SheetForm> form_;
+};
+
+QTEST_MAIN(TestSheetForm)
+#include "tst_sheetform.moc"
