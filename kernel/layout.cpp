@@ -572,10 +572,11 @@ QImage renderedImage(const QString &resource)
         || file.size() < qint64(sizeof dimensions))
         return {};
     std::memcpy(dimensions, file.data(), sizeof dimensions);
-    QImage image(static_cast<int>(dimensions[0]), static_cast<int>(dimensions[1]), QImage::Format_ARGB32_Premultiplied);
-    if (file.size() != qint64(sizeof dimensions) + image.sizeInBytes())
+    const qint64 pixels = qint64(dimensions[0]) * dimensions[1];
+    if (pixels == 0 || file.size() != qint64(sizeof dimensions) + 4 * pixels)
         return {};
-    std::memcpy(image.bits(), file.data() + sizeof dimensions, image.sizeInBytes());
+    QImage image(static_cast<int>(dimensions[0]), static_cast<int>(dimensions[1]), QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(image.bits(), file.data() + sizeof dimensions, 4 * pixels);
     return image;
 }
 
