@@ -278,7 +278,7 @@ void WindowZoom::refreshActions()
 {
     const Zoom &zoom = Zoom::instance();
     actions_[0]->setEnabled(zoom.percent() < zoom.largestStep());
-    actions_[1]->setEnabled(zoom.percent() > zoomSteps[0]);
+    actions_[1]->setEnabled(std::min(zoom.percent(), zoom.largestStep()) > zoomSteps[0]);
     actions_[3]->setChecked(fullScreen_);
     leaveFullScreen_->setEnabled(fullScreen_);
 }

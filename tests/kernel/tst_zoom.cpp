@@ -362,10 +362,20 @@ private slots:
         Window window;
         QCOMPARE(window.widget.size(), QSize(900, 600));
         QCOMPARE(settingsText(), QByteArray("[General]\nzoom=300\n"));
+        QAction *zoomOut = kernel::zoomAction(&window.widget, kernel::ZoomCommand::Out);
+        QVERIFY(zoomOut->isEnabled());
         zoom().zoomOut();
         QCOMPARE(window.widget.size(), QSize(750, 500));
         QCOMPARE(zoom().percent(), 125);
         QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(u"zoom"_s).toInt(), 125);
+        // Where only 100 % fits, there is nothing to step down to.
+        zoom().setAvailableArea(QSize(4000, 3000));
+        zoom().setPercent(300);
+        zoom().setAvailableArea(QSize(700, 500));
+        Window small;
+        QCOMPARE(small.widget.size(), QSize(600, 400));
+        QCOMPARE(zoom().percent(), 300);
+        QVERIFY(!zoomOut->isEnabled());
     }
 
 private:
