@@ -3,7 +3,9 @@
 // (floorwindow). Each program runs with firstpaint preloaded, which reports its
 // resident memory once the first window is painted; the time is from the start of
 // the process to that report. Prints the medians and the ratios to both floors:
-//   build/bench/bench_floor [rounds]   (9 rounds by default)
+//   build/bench/bench_floor [rounds [program]]
+// with 9 rounds by default, and the program of this build unless another is
+// named (an older build's, to compare).
 // Run it as the pupil's desktop runs the program, e.g. under xvfb-run with an
 // accessibility bus (dbus-run-session), or with QT_QPA_PLATFORM=offscreen.
 #include <QCoreApplication>
@@ -79,7 +81,7 @@ int main(int argc, char *argv[])
     std::vector<Contender> contenders = {
         {"empty window", QStringLiteral(FLOORWINDOW_PROGRAM), {}},
         {"Japanese label", QStringLiteral(FLOORWINDOW_PROGRAM), {u"label"_s}},
-        {"polkano", QStringLiteral(POLKANO_PROGRAM), {}},
+        {"polkano", QCoreApplication::arguments().value(2, QStringLiteral(POLKANO_PROGRAM)), {}},
     };
     // One round first that is not counted, so that every program starts from a warm disk cache.
     for (Contender &contender : contenders)
