@@ -572,8 +572,9 @@ QImage renderedImage(const QString &resource)
         || file.size() < qint64(sizeof dimensions))
         return {};
     std::memcpy(dimensions, file.data(), sizeof dimensions);
-    const qint64 pixels = qint64(dimensions[0]) * dimensions[1];
-    if (pixels == 0 || file.size() != qint64(sizeof dimensions) + 4 * pixels)
+    const quint64 pixels = quint64(dimensions[0]) * dimensions[1];
+    const qint64 bytes = file.size() - qint64(sizeof dimensions);
+    if (pixels == 0 || bytes % 4 != 0 || quint64(bytes / 4) != pixels)
         return {};
     QImage image(static_cast<int>(dimensions[0]), static_cast<int>(dimensions[1]), QImage::Format_ARGB32_Premultiplied);
     std::memcpy(image.bits(), file.data() + sizeof dimensions, 4 * pixels);
