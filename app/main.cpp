@@ -2,11 +2,13 @@
 #include "commandline.h"
 #include "program.h"
 
+#include "kernel/layout.h"
 #include "kernel/messages.h"
 #include "kernel/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +42,14 @@ int showWindows(int &argc, char **argv)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 
     QGuiApplication::setDesktopFileName(u"org.example.polkano"_s);
-    QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
+    // Rendered at build time, so that no SVG is read for the window manager's icons.
+    QIcon icon;
+    for (int size : {16, 32, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(kernel::renderedImage(u":/polkano-%1.argb32"_s.arg(size))));
+    QApplication::setWindowIcon(icon);
+    // Every text is Japanese: in the gothic from the start, menus too, no text
+    // looks for a font that has its characters.
+    QApplication::setFont(kernel::gothic(QApplication::font().pointSizeF()));
     kernel::Zoom::instance().restore();
     Program program;
     program.showLauncher();

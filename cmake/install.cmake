@@ -35,3 +35,6 @@ foreach(size IN ITEMS 16 32 48 64 128 256)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icon_pngs})
+
+# The sound system, loaded by the program at the first bark (quiz/CMakeLists.txt).
+install(TARGETS polkanosound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)

@@ -5,15 +5,20 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -21,17 +26,23 @@ namespace kernel {
 
 namespace {
 
-const QString windowsGothic = u"ＭＳ Ｐゴシック"_s;
+// The Japanese proportional gothics, the Windows font first and then those of the
+// free systems, in the order the program prefers them.
+const QString gothicFamilies[] = {u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s,          u"IPAexGothic"_s,        u"VL PGothic"_s,
+                                  u"TakaoPGothic"_s,   u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s, u"IPAGothic"_s};
 
-void installGothicSubstitutes()
+// The first of them installed, looked up once among the installed families: a
+// font that names a family not installed sends fontconfig searching at every
+// new font. Empty when none is installed, and the style hint then finds one.
+const QString &gothicFamily()
 {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(windowsGothic,
-                                   {u"IPAPGothic"_s, u"IPAexGothic"_s, u"VL PGothic"_s, u"TakaoPGothic"_s,
-                                    u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s, u"IPAGothic"_s});
-        return true;
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        const auto found = std::find_if(std::begin(gothicFamilies), std::end(gothicFamilies),
+                                        [&installed](const QString &family) { return installed.contains(family); });
+        return found != std::end(gothicFamilies) ? *found : QString();
     }();
-    Q_UNUSED(installed);
+    return family;
 }
 
 // Marks the widgets that screen readers are to announce as images.
@@ -231,8 +242,7 @@ int pixels(int twips)
 
 QFont gothic(double points)
 {
-    installGothicSubstitutes();
-    QFont font(windowsGothic);
+    QFont font(gothicFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
@@ -512,13 +522,23 @@ void Entry::focusNextBox()
 
 Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
     : QWidget(parent)
-    , renderer_(new QSvgRenderer(resource, this))
-    , pictureSize_(renderer_->defaultSize())
+    , resource_(resource)
+    , atNormalSize_(renderedImage(QString(resource).replace(u".svg"_s, u".argb32"_s)))
     , sunken_(sunken)
 {
     showAsImage(this);
+    drawnSize_ = atNormalSize_.isNull() ? renderer()->defaultSize() : atNormalSize_.size();
+    pictureSize_ = drawnSize_;
     if (sunken_)
         pictureSize_ += QSize(4, 4);
+}
+
+// The SVG is read only when the picture is first drawn at another size than 100 %.
+QSvgRenderer *Picture::renderer()
+{
+    if (!renderer_)
+        renderer_ = new QSvgRenderer(resource_, this);
+    return renderer_;
 }
 
 QSize Picture::pictureSize() const
@@ -538,7 +558,27 @@ void Picture::paintEvent(QPaintEvent *)
     const int border = sunken_ ? qRound(2 * scale_) : 0;
     if (sunken_)
         qDrawShadePanel(&painter, rect(), palette(), true, border);
-    renderer_->render(&painter, QRectF(QPointF(border, border), QSizeF(renderer_->defaultSize()) * scale_));
+    if (scale_ == 1 && devicePixelRatio() == 1 && !atNormalSize_.isNull())
+        painter.drawImage(border, border, atNormalSize_);
+    else
+        renderer()->render(&painter, QRectF(QPointF(border, border), QSizeF(drawnSize_) * scale_));
+}
+
+QImage renderedImage(const QString &resource)
+{
+    const QResource file(resource);
+    quint32 dimensions[2];
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression
+        || file.size() < qint64(sizeof dimensions))
+        return {};
+    std::memcpy(dimensions, file.data(), sizeof dimensions);
+    const quint64 pixels = quint64(dimensions[0]) * dimensions[1];
+    const qint64 bytes = file.size() - qint64(sizeof dimensions);
+    if (pixels == 0 || bytes % 4 != 0 || quint64(bytes / 4) != pixels)
+        return {};
+    QImage image(static_cast<int>(dimensions[0]), static_cast<int>(dimensions[1]), QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(image.bits(), file.data() + sizeof dimensions, 4 * pixels);
+    return image;
 }
 
 void showAsImage(QWidget *widget)

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,8 @@ constexpr int maxEntryLength = 32;
 int pixels(int twips);
 
 // The program's Japanese gothic, ＭＳ Ｐゴシック where it exists and otherwise the
-// nearest Japanese proportional gothic installed (IPAPGothic on Debian).
+// nearest Japanese proportional gothic installed (IPAPGothic on Debian). It is
+// the application's font too, menus included.
 QFont gothic(double points);
 
 // Colours of the system's colour scheme that the windows name.
@@ -150,7 +152,9 @@ private:
 };
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,
-// rendered afresh at the screen's resolution.
+// rendered afresh at the screen's resolution. At 100 % on a plain screen it shows
+// the image of the same name that the build rendered from the SVG, where one
+// exists (name.argb32 for name.svg, see renderedImage).
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -166,11 +170,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer *renderer_;
+    QSvgRenderer *renderer();
+
+    QString resource_;
+    QImage atNormalSize_;
+    QSvgRenderer *renderer_ = nullptr;
+    QSize drawnSize_;
     QSize pictureSize_;
     bool sunken_;
     double scale_ = 1;
 };
+
+// An image the build rendered from an SVG resource (resources/CMakeLists.txt), at
+// once and without decoding; a null image where the resource is no such image.
+QImage renderedImage(const QString &resource);
 
 // Makes screen readers announce the widget as an image, by its accessible name
 // and description.

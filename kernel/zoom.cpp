@@ -1,6 +1,7 @@
 #include "zoom.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -21,9 +22,18 @@ namespace {
 
 const QString settingKey = u"zoom"_s;
 
-QSettings programSettings()
+// The settings file in the user's own configuration folder, or nothing where the
+// user has none: the program writes nowhere else.
+QString settingsFile()
 {
-    return QSettings(u"polkano"_s, u"polkano"_s);
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(folder)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home))
+            return {};
+        folder = QDir(home).filePath(u".config"_s);
+    }
+    return QDir(folder).filePath(u"polkano/polkano.conf"_s);
 }
 
 int menuBarHeight(const QWidget *window)
@@ -268,7 +278,7 @@ void WindowZoom::refreshActions()
 {
     const Zoom &zoom = Zoom::instance();
     actions_[0]->setEnabled(zoom.percent() < zoom.largestStep());
-    actions_[1]->setEnabled(zoom.percent() > zoomSteps[0]);
+    actions_[1]->setEnabled(std::min(zoom.percent(), zoom.largestStep()) > zoomSteps[0]);
     actions_[3]->setChecked(fullScreen_);
     leaveFullScreen_->setEnabled(fullScreen_);
 }
@@ -299,18 +309,25 @@ Zoom &Zoom::instance()
 
 void Zoom::setPercent(int percent)
 {
+    if (!takeStep(percent))
+        return;
+    if (!settingsFile_.isEmpty())
+        QSettings(settingsFile_, QSettings::IniFormat).setValue(settingKey, percent_);
+}
+
+bool Zoom::takeStep(int percent)
+{
     int step = zoomSteps[0];
     for (int candidate : zoomSteps) {
         if (candidate <= percent && candidate <= largestStep())
             step = candidate;
     }
     if (step == percent_)
-        return;
+        return false;
     percent_ = step;
-    if (remembered_)
-        programSettings().setValue(settingKey, percent_);
     emit changed(percent_);
     refreshActions();
+    return true;
 }
 
 void Zoom::zoomIn()
@@ -320,9 +337,11 @@ void Zoom::zoomIn()
         setPercent(*next);
 }
 
+// From the zoom the windows show, which a small screen may keep below the one asked for.
 void Zoom::zoomOut()
 {
-    const auto current = std::lower_bound(std::begin(zoomSteps), std::end(zoomSteps), percent_);
+    const int shown = std::min(percent_, largestStep());
+    const auto current = std::lower_bound(std::begin(zoomSteps), std::end(zoomSteps), shown);
     if (current != std::begin(zoomSteps))
         setPercent(*(current - 1));
 }
@@ -339,11 +358,20 @@ int Zoom::largestStep() const
 
 void Zoom::restore()
 {
-    remembered_ = true;
+    settingsFile_.clear();
+    const QString file = settingsFile();
+    if (file.isEmpty())
+        return;
+    const QSettings settings(file, QSettings::IniFormat);
     bool readable = false;
-    const int saved = programSettings().value(settingKey).toString().toInt(&readable);
-    const bool isStep = std::find(std::begin(zoomSteps), std::end(zoomSteps), saved) != std::end(zoomSteps);
-    setPercent(readable && isStep ? saved : 100);
+    const int saved = settings.value(settingKey).toString().toInt(&readable);
+    // A file the program cannot read is the user's to mend: it is neither read nor
+    // written. (QSettings reads the file at the first value asked for.)
+    if (settings.status() != QSettings::NoError)
+        return;
+    settingsFile_ = file;
+    if (readable && std::find(std::begin(zoomSteps), std::end(zoomSteps), saved) != std::end(zoomSteps))
+        takeStep(saved);
 }
 
 void Zoom::setAvailableArea(const QSize &area)

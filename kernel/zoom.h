@@ -37,9 +37,13 @@ public:
     // screen, frame and menu bar included.
     int largestStep() const;
 
-    // Reads the zoom kept from the last run and keeps every later change for the
-    // next one; a missing or unreadable setting is 100 %. Until this is called
-    // (tests never do unless they test it) no setting is read or written.
+    // Reads the zoom kept from the last run in the user's configuration folder and
+    // keeps every later change the user makes for the next one; a missing or
+    // unreadable setting is 100 %. The file is written only at such a change, and
+    // not at all when it cannot be read or the user has no configuration folder.
+    // The zoom kept is the one asked for, even where a small screen shows less.
+    // Until this is called (tests never do unless they test it) no setting is read
+    // or written.
     void restore();
 
     // The area windows may fill instead of their screens' (a test's small screen);
@@ -53,11 +57,13 @@ signals:
 
 private:
     Zoom() = default;
+    // Takes the step as setPercent does, without keeping it; false when it was the zoom already.
+    bool takeStep(int percent);
     void refreshActions() const;
     friend class WindowZoom;
 
     int percent_ = 100;
-    bool remembered_ = false;
+    QString settingsFile_; // where the zoom is kept; empty: nowhere
     QSize area_;
 };
 

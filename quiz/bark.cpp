@@ -1,12 +1,13 @@
 #include "bark.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QDir>
+#include <QLibrary>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -20,21 +21,76 @@ BarkPlayer &replacement()
     return player;
 }
 
+// Where the sound module lies: beside the installed program, or in the build.
+QStringList soundModulePlaces()
+{
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(POLKANO_SOUND_MODULE_FROM_PROGRAM)),
+            QStringLiteral(POLKANO_SOUND_MODULE_IN_BUILD)};
+}
+
+using SoundFunction = void (*)();
+
+// The module's function of the given name, the module loaded at the first call.
+// Runs on the sound thread only.
+SoundFunction soundFunction(const char *name)
+{
+    for (const QString &place : soundModulePlaces()) {
+        QLibrary module(place);
+        if (auto function = reinterpret_cast<SoundFunction>(module.resolve(name)))
+            return function;
+    }
+    return nullptr;
+}
+
+// The sound is loaded, set up and played on a thread of its own, so that a sound
+// server that never answers holds that thread and nothing the pupil sees.
+QObject *soundContext = nullptr;
+// Barks asked for and not yet handed to the sound system.
+std::atomic<int> barksUnderway = 0;
+
+// At the end of the program the sound thread lets its player go and ends. Held by
+// a sound server that never answers, it would hold the sound system's own
+// tear-down at the process's exit too, so the program ends at once without it.
+void endSoundThread()
+{
+    QThread *thread = soundContext->thread();
+    QMetaObject::invokeMethod(soundContext, [] {
+        if (barksUnderway == 0) {
+            if (const SoundFunction end = soundFunction("polkanoEndSound"))
+                end();
+        }
+    });
+    thread->quit();
+    if (!thread->wait(QDeadlineTimer(500)) || barksUnderway > 0) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    delete soundContext;
+    soundContext = nullptr;
+    delete thread;
+}
+
+QObject *soundThread()
+{
+    if (!soundContext) {
+        auto *thread = new QThread;
+        thread->setObjectName(u"sound"_s);
+        soundContext = new QObject;
+        soundContext->moveToThread(thread);
+        thread->start(QThread::LowPriority);
+        qAddPostRoutine(endSoundThread);
+    }
+    return soundContext;
+}
+
 void playBark()
 {
-    // One player for the whole run, made on the first right answer; it belongs to
-    // the application, so a window that closes while it barks does not cut it off.
-    static QPointer<QSoundEffect> effect;
-    if (!effect) {
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            return;
-        // A sound that cannot play is no concern of the pupil's.
-        QLoggingCategory::setFilterRules(u"qt.multimedia*=false"_s);
-        effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl(u"qrc:/dog2.wav"_s));
-    }
-    // Before the sound has loaded this asks it to start as soon as it is ready.
-    effect->play();
+    ++barksUnderway;
+    QMetaObject::invokeMethod(soundThread(), [] {
+        if (const SoundFunction play = soundFunction("polkanoPlayBark"))
+            play();
+        --barksUnderway;
+    });
 }
 
 } // namespace

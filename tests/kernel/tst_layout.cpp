@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,68 @@ private slots:
         // The set-up installs IPAPGothic, the first choice after the Windows font.
         QCOMPARE(QFontInfo(font).family(), u"IPAPGothic"_s);
         QCOMPARE(kernel::gothic(9.75).pointSizeF(), 9.75);
+    }
+
+    // What the build rendered is what the SVG renders at 100 %: the windows show it
+    // in the SVG's place.
+    void picturesRenderedAtBuildTimeAreTheirSvg_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QString>("rendered");
+        QTest::addColumn<QSize>("size");
+        for (const char *picture : {"launcher-background", "launcher-collage", "polkano", "dog-puppy", "dog-family"}) {
+            const QString name = QString::fromLatin1(picture);
+            QTest::newRow(picture) << (u":/"_s + name + u".svg"_s) << (u":/"_s + name + u".argb32"_s) << QSize();
+        }
+        for (int size : {16, 32, 64, 128})
+            QTest::addRow("icon %d", size) << u":/polkano.svg"_s << u":/polkano-%1.argb32"_s.arg(size) << QSize(size, size);
+    }
+
+    void picturesRenderedAtBuildTimeAreTheirSvg()
+    {
+        QFETCH(QString, svg);
+        QFETCH(QString, rendered);
+        QFETCH(QSize, size);
+        QSvgRenderer renderer(svg);
+        QImage expected(size.isValid() ? size : renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        renderer.render(&painter);
+        painter.end();
+        const QImage image = kernel::renderedImage(rendered);
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(image, expected);
+    }
+
+    void aPictureShowsTheSameAtEveryZoomFromItsOwnSvg()
+    {
+        QWidget window;
+        auto *picture = new kernel::Picture(&window, u":/dog-puppy.svg"_s, false);
+        QCOMPARE(picture->pictureSize(), QSize(172, 193));
+        picture->resize(picture->pictureSize());
+        const QImage atNormalSize = picture->grab().toImage();
+        QCOMPARE(atNormalSize.pixel(86, 96), kernel::renderedImage(u":/dog-puppy.argb32"_s).pixel(86, 96));
+        picture->setScale(2);
+        QCOMPARE(picture->pictureSize(), QSize(344, 386));
+        picture->resize(picture->pictureSize());
+        const QImage twice = picture->grab().toImage();
+        QCOMPARE(twice.size(), QSize(344, 386));
+        QCOMPARE(twice.scaled(172, 193, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(86, 96),
+                 atNormalSize.pixel(86, 96));
+    }
+
+    void aResourceThatIsNoRenderedImageGivesNone_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("missing") << u":/none.argb32"_s;
+        QTest::newRow("an SVG") << u":/polkano.svg"_s;
+        QTest::newRow("a sound") << u":/dog2.wav"_s;
+    }
+
+    void aResourceThatIsNoRenderedImageGivesNone()
+    {
+        QFETCH(QString, resource);
+        QVERIFY(kernel::renderedImage(resource).isNull());
     }
 
     void buildsTheTableInPixels()

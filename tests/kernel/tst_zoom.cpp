@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -64,7 +67,11 @@ class TestZoom : public QObject
 
 private slots:
     // No test writes the user's own settings.
-    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path()); }
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
+    }
 
     void init() { zoom().setAvailableArea(QSize(4000, 3000)); }
 
@@ -289,7 +296,113 @@ private slots:
         QCOMPARE(QSettings(u"polkano"_s, u"polkano"_s).value(u"zoom"_s).toInt(), 250);
     }
 
+    void theFileIsNotWrittenAtStart()
+    {
+        const QByteArray text = "; 教室の電子黒板に合わせた\n[General]\nzoom=175\n";
+        writeSettings(text);
+        const QDateTime written = QFileInfo(settingsPath()).lastModified();
+        zoom().restore();
+        QCOMPARE(zoom().percent(), 175);
+        QCOMPARE(settingsText(), text);
+        QCOMPARE(QFileInfo(settingsPath()).lastModified(), written);
+    }
+
+    void aFileThatCannotBeReadIsLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a line that is no setting") << QByteArray("大きさは150にする\nzoom=150\n");
+        QTest::newRow("an unclosed group") << QByteArray("[General\nzoom=150\n");
+        QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\x00zoom", 9);
+    }
+
+    void aFileThatCannotBeReadIsLeftAlone()
+    {
+        QFETCH(QByteArray, text);
+        writeSettings(text);
+        zoom().restore();
+        QCOMPARE(zoom().percent(), 100);
+        zoom().setPercent(250);
+        zoom().zoomOut();
+        QCOMPARE(zoom().percent(), 200);
+        QCOMPARE(settingsText(), text);
+    }
+
+    void nothingIsWrittenWithoutAConfigurationFolder_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::newRow("neither") << QByteArray() << QByteArray();
+        QTest::newRow("both empty") << QByteArray("") << QByteArray("");
+        QTest::newRow("relative folders") << QByteArray("home") << QByteArray(".config");
+    }
+
+    void nothingIsWrittenWithoutAConfigurationFolder()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, configHome);
+        QFile::remove(settingsPath());
+        const QByteArray realHome = qgetenv("HOME");
+        setOrUnset("HOME", home);
+        setOrUnset("XDG_CONFIG_HOME", configHome);
+        zoom().restore();
+        zoom().setPercent(250);
+        qputenv("HOME", realHome);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
+        QCOMPARE(zoom().percent(), 250);
+        QVERIFY(!QFile::exists(settingsPath()));
+        QVERIFY(!QFile::exists(u"/.config/polkano/polkano.conf"_s));
+    }
+
+    // 300 % kept from a large screen, on a screen where the window shows 150 %.
+    void theZoomAskedForOutlivesASmallScreen()
+    {
+        writeSettings("[General]\nzoom=300\n");
+        zoom().restore();
+        zoom().setAvailableArea(QSize(1000, 650));
+        Window window;
+        QCOMPARE(window.widget.size(), QSize(900, 600));
+        QCOMPARE(settingsText(), QByteArray("[General]\nzoom=300\n"));
+        QAction *zoomOut = kernel::zoomAction(&window.widget, kernel::ZoomCommand::Out);
+        QVERIFY(zoomOut->isEnabled());
+        zoom().zoomOut();
+        QCOMPARE(window.widget.size(), QSize(750, 500));
+        QCOMPARE(zoom().percent(), 125);
+        QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(u"zoom"_s).toInt(), 125);
+        // Where only 100 % fits, there is nothing to step down to.
+        zoom().setAvailableArea(QSize(4000, 3000));
+        zoom().setPercent(300);
+        zoom().setAvailableArea(QSize(700, 500));
+        Window small;
+        QCOMPARE(small.widget.size(), QSize(600, 400));
+        QCOMPARE(zoom().percent(), 300);
+        QVERIFY(!zoomOut->isEnabled());
+    }
+
 private:
+    QString settingsPath() const { return settingsFolder.filePath(u"polkano/polkano.conf"_s); }
+
+    void writeSettings(const QByteArray &text) const
+    {
+        QDir().mkpath(settingsFolder.filePath(u"polkano"_s));
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QByteArray settingsText() const
+    {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void setOrUnset(const char *name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
     QTemporaryDir settingsFolder;
 };
 
