@@ -24,6 +24,8 @@ const QString quizInvitation = u"「ケスタ」「ヴォリン」はコンピ�
                                u"あなたはどれだけできますか。３分ゲームもあるのでちょう戦してみてくださいね！"_s;
 
 const kernel::Control launcherLayout[] = {
+    {u"background"_s, Kind::Picture, 0, 0, 0, 0, u":/launcher-background.svg"_s, 0, kernel::Beneath,
+     u"分数の絵 4分の2＝2分の1"_s},
     {u"Command3"_s, Kind::Button, 2640, 840, 4455, 495, u"ピコル"_s, 12},
     {u"Command4"_s, Kind::Button, 2640, 1560, 4455, 495, u"ナムリ"_s, 12},
     {u"Command2"_s, Kind::Button, 2640, 2280, 4455, 495, u"ルベッタ"_s, 12},
@@ -68,17 +70,7 @@ MainForm::MainForm(Program &program)
     buildMenus();
     buildViewMenu();
 
-    // The background picture lies at the top-left corner beneath every control.
-    auto *background = new kernel::Picture(client, u":/launcher-background.svg"_s, false);
-    background->setObjectName(u"background"_s);
-    background->setAccessibleName(u"分数の絵 4分の2＝2分の1"_s);
-    background->setGeometry(QRect(QPoint(0, 0), background->pictureSize()));
-    kernel::onZoom(background, [background](const kernel::Scale &scale) {
-        background->setScale(scale.factor);
-        background->setGeometry(QRect(scale.origin, background->pictureSize()));
-    });
     kernel::build(client, launcherLayout);
-    background->lower();
 
     kernel::setFocusOrder(client, {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
                                    u"Command6"_s, u"Command7"_s});

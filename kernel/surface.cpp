@@ -1,6 +1,6 @@
 #include "surface.h"
 
-#include "layout.h"
+#include "controls.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -119,22 +119,6 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
 
 } // namespace
 
-QString tileDescription(qint64 bunbo, qint64 bunsi)
-{
-    // 個 reads right after any number, where つ stops at 9.
-    if (bunbo < 1)
-        return u"等分できないので、かかれないタイル図"_s;
-    if (bunsi < 0)
-        return u"%1等分して青いところがなく、下に%2個分の青がはみ出したタイル図"_s.arg(bunbo).arg(-bunsi);
-    if (bunsi == 0)
-        return u"%1等分して青いところがないタイル図"_s.arg(bunbo);
-    if (bunsi == bunbo)
-        return u"%1等分して%1個すべてが青いタイル図"_s.arg(bunbo);
-    if (bunsi > bunbo)
-        return u"%1等分して%2個分が青く、上に%3個分の青がはみ出したタイル図"_s.arg(bunbo).arg(bunsi).arg(bunsi - bunbo);
-    return u"%1等分して%2個が青いタイル図"_s.arg(bunbo).arg(bunsi);
-}
-
 void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
                      const QRectF &visible, const Scale &scale)
 {
@@ -161,7 +145,7 @@ DrawingSurface::DrawingSurface(QWidget *window)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(window->size());
-    lower();
+    layBeneath(this);
     window->installEventFilter(this);
 }
 

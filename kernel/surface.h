@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "tiles.h"
 #include "zoom.h"
 
@@ -64,9 +65,6 @@ private:
     Scale cachedScale_;
     std::size_t cachedPictures_ = 0; // shown_[0, cachedPictures_) is on the cache
 };
-
-// The words for a tile diagram of bunbo strips, bunsi of them blue.
-QString tileDescription(qint64 bunbo, qint64 bunsi);
 
 // Paints primitives given in twips onto a painter working in logical pixels, at a
 // window's scale, snapped to the painter's device pixels.

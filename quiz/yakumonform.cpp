@@ -9,7 +9,6 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
-#include "kernel/zoom.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -27,10 +26,6 @@ const QColor red(255, 0, 0);
 
 constexpr qint64 gameSeconds = 180;
 
-// The countdown grows to the left from the right edge of the button column, so
-// that its longest text stays inside the window.
-constexpr int countdownRight = 10455;
-
 const kernel::Control controls[] = {
     {u"Label6"_s, Kind::Label, 360, 120, 7095, 495,
      u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください"_s, 12},
@@ -44,7 +39,9 @@ const kernel::Control controls[] = {
     {u"Command3"_s, Kind::Button, 7800, 2160, 2655, 615, u"３分ゲームにちょう戦"_s, 12},
     {u"Command4"_s, Kind::Button, 7800, 3000, 2655, 615, u"やり直し"_s, 12},
     {u"Command5"_s, Kind::Button, 7800, 3840, 2655, 615, u"答えを確かめる"_s, 12},
-    {u"Label4"_s, Kind::Label, 9600, 4680, 90, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned,
+    // The countdown grows to the left from the right edge of the button column, so
+    // that its longest text stays inside the window.
+    {u"Label4"_s, Kind::Label, 9600, 4680, 855, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned,
      u"のこり時間"_s, blue},
     {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, u":/dog-puppy.svg"_s, 0, kernel::Hidden, u"子犬の絵"_s},
     {u"Label3"_s, Kind::Label, 9000, 5760, 435, 1455, {}, 72, kernel::AutoSize | kernel::Centred, u"答えのしるし"_s,
@@ -101,7 +98,6 @@ YakumonForm::YakumonForm(Variables &variables)
     connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
     connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
-    kernel::onZoom(Label4, [this](const kernel::Scale &) { showCountdown(Label4->caption()); });
     kernel::setReturnButton(Text1[1], button(u"Command5"_s));
     Text1[0]->setFocus();
 }
@@ -118,7 +114,7 @@ void YakumonForm::Command1_Click()
 {
     Timer1->stop();
     variables_.n = 0;
-    showCountdown({});
+    Label4->setCaption({});
     Label5->setCaption({});
     nextProblem();
 }
@@ -208,7 +204,7 @@ void YakumonForm::Timer1_Timer()
 {
     ++variables_.tt1;
     variables_.tt2 = gameSeconds - variables_.tt1;
-    showCountdown(u"あと"_s + numbers::signedPlaceText(variables_.tt2) + u"秒です"_s);
+    Label4->setCaption(u"あと"_s + numbers::signedPlaceText(variables_.tt2) + u"秒です"_s);
     if (variables_.tt2 == 0) {
         Text1[0]->setText(u"×"_s);
         Text1[1]->setText(u"×"_s);
@@ -246,10 +242,4 @@ void YakumonForm::poseProblem()
     variables_.kiteny = 5000;
     surface_->tail(variables_);
     Text1[0]->setFocus();
-}
-
-void YakumonForm::showCountdown(const QString &text)
-{
-    Label4->setCaption(text);
-    Label4->move(kernel::scaleOf(this).left(countdownRight) - Label4->width(), Label4->y());
 }

@@ -44,7 +44,6 @@ private slots:
 private:
     void nextProblem();
     void poseProblem();
-    void showCountdown(const QString &text);
 
     Variables &variables_;
     kernel::DrawingSurface *surface_;
