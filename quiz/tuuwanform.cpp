@@ -1,6 +1,7 @@
 #include "tuuwanform.h"
 
 #include "bark.h"
+#include "gameclock.h"
 #include "commonproblem.h"
 
 #include "kernel/entries.h"
@@ -24,10 +25,7 @@ using kernel::Kind;
 namespace {
 
 const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
 const QColor red(255, 0, 0);
-
-constexpr qint64 gameSeconds = 180;
 
 const kernel::Control controls[] = {
     {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"左の問題の分子"_s},
@@ -62,11 +60,9 @@ const kernel::Bar bars[] = {
     {u"Line1(3)"_s, 7560, 8640, 1320, true, u"右の答えの分数の線"_s},
 };
 
-void setTextColour(QLabel *label, const QColor &colour)
+QString countdown(qint64 left)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    return u"あと"_s + numbers::plainText(left) + u"秒です"_s;
 }
 
 } // namespace
@@ -92,9 +88,7 @@ TuuwanForm::TuuwanForm(Variables &variables)
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setInterval(1000);
+    clock_ = new quiz::GameClock(this, Label7, variables_.t, countdown);
 
     const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
     connect(button(u"Command1"_s), &QPushButton::clicked, this, &TuuwanForm::Command1_Click);
@@ -102,7 +96,7 @@ TuuwanForm::TuuwanForm(Variables &variables)
     connect(button(u"Command3"_s), &QPushButton::clicked, this, &TuuwanForm::Command3_Click);
     connect(button(u"Command4"_s), &QPushButton::clicked, this, &TuuwanForm::Command4_Click);
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &TuuwanForm::Command5_Click);
-    connect(Timer1, &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
+    connect(clock_->timer(), &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
     // The right denominator repeats the left one the moment either changes, however
     // it changes (typing, pasting, undo, a screen reader setting the text), instead
     // of polling; so nothing runs while nobody types.
@@ -115,7 +109,7 @@ TuuwanForm::TuuwanForm(Variables &variables)
 void TuuwanForm::closeEvent(QCloseEvent *event)
 {
     // A game in progress ends with the window, without its message.
-    Timer1->stop();
+    clock_->stop();
     QWidget::closeEvent(event);
 }
 
@@ -123,7 +117,7 @@ void TuuwanForm::closeEvent(QCloseEvent *event)
 void TuuwanForm::Command1_Click()
 {
     clearProblem();
-    Timer1->stop();
+    clock_->stop();
     Label7->setCaption({});
     poseProblem();
 }
@@ -208,10 +202,8 @@ void TuuwanForm::Command3_Click()
 // first tick and the first right answer.
 void TuuwanForm::Command4_Click()
 {
-    Timer1->start();
-    variables_.t = 0;
+    clock_->start();
     variables_.n = 0;
-    setTextColour(Label7, blue);
     mondai();
 }
 
@@ -222,25 +214,16 @@ void TuuwanForm::Command5_Click()
     Text1[0]->setFocus();
 }
 
-// One second of the three-minute game. The last tick stops the timer before its
-// message, so the countdown never goes below 0 while the message is open.
+// One second of the three-minute game; at its end the boxes are crossed out and
+// the count starts again.
 void TuuwanForm::Timer1_Timer()
 {
-    ++variables_.t;
-    const qint64 remaining = gameSeconds - variables_.t;
-    Label7->setCaption(u"あと"_s + numbers::plainText(remaining) + u"秒です"_s);
-    if (remaining == 0) {
-        for (QLineEdit *box : Text1)
-            box->setText(u"×"_s);
-        variables_.n = 0;
-        Timer1->stop();
-        if (!kernel::message(this, messages::commonGameOver))
-            return;
-    }
-    if (remaining == 60)
-        setTextColour(Label7, yellow);
-    if (remaining == 30)
-        setTextColour(Label7, red);
+    if (clock_->tick() != 0)
+        return;
+    for (QLineEdit *box : Text1)
+        box->setText(u"×"_s);
+    variables_.n = 0;
+    (void)kernel::message(this, messages::commonGameOver);
 }
 
 // The right answer's denominator box shows the left one's, whatever is typed into it.

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
 
 namespace kernel {
 class DrawingSurface;
@@ -15,6 +14,7 @@ class Picture;
 
 namespace quiz {
 struct CommonAnswer;
+class GameClock;
 }
 
 // ヴォリン, the common-denominator quiz: it poses two fractions with different
@@ -63,5 +63,5 @@ private:
     kernel::Label *Label6;
     kernel::Label *Label7;
     kernel::Picture *Picture1;
-    QTimer *Timer1;
+    quiz::GameClock *clock_;
 };

@@ -1,6 +1,7 @@
 #include "yakumonform.h"
 
 #include "bark.h"
+#include "gameclock.h"
 #include "reductionproblem.h"
 
 #include "kernel/entries.h"
@@ -21,10 +22,7 @@ using kernel::Kind;
 namespace {
 
 const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
 const QColor red(255, 0, 0);
-
-constexpr qint64 gameSeconds = 180;
 
 const kernel::Control controls[] = {
     {u"Label6"_s, Kind::Label, 360, 120, 7095, 495,
@@ -56,11 +54,9 @@ const kernel::Bar bars[] = {
     {u"Line1(1)"_s, 4200, 5760, 2160, true, u"答えの分数の線"_s},
 };
 
-void setTextColour(QLabel *label, const QColor &colour)
+QString countdown(qint64 left)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    return u"あと"_s + numbers::signedPlaceText(left) + u"秒です"_s;
 }
 
 } // namespace
@@ -87,9 +83,7 @@ YakumonForm::YakumonForm(Variables &variables)
     Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setInterval(1000);
+    clock_ = new quiz::GameClock(this, Label4, variables_.tt1, countdown);
 
     const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
     connect(button(u"Command1(0)"_s), &QPushButton::clicked, this, &YakumonForm::Command1_Click);
@@ -97,7 +91,7 @@ YakumonForm::YakumonForm(Variables &variables)
     connect(button(u"Command3"_s), &QPushButton::clicked, this, &YakumonForm::Command3_Click);
     connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
     connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
-    connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
+    connect(clock_->timer(), &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
     kernel::setReturnButton(Text1[1], button(u"Command5"_s));
     Text1[0]->setFocus();
 }
@@ -105,14 +99,14 @@ YakumonForm::YakumonForm(Variables &variables)
 void YakumonForm::closeEvent(QCloseEvent *event)
 {
     // A game in progress ends with the window, without its message.
-    Timer1->stop();
+    clock_->stop();
     QWidget::closeEvent(event);
 }
 
 // はじめる: problems without a time limit.
 void YakumonForm::Command1_Click()
 {
-    Timer1->stop();
+    clock_->stop();
     variables_.n = 0;
     Label4->setCaption({});
     Label5->setCaption({});
@@ -128,11 +122,9 @@ void YakumonForm::Command2_Click()
 // ３分ゲームにちょう戦: the countdown keeps its old text until the first tick.
 void YakumonForm::Command3_Click()
 {
-    variables_.tt1 = 0;
-    setTextColour(Label4, blue);
+    clock_->start();
     variables_.n = 0;
     Label5->setCaption({});
-    Timer1->start();
     nextProblem();
 }
 
@@ -198,24 +190,15 @@ void YakumonForm::Command5_Click()
     }
 }
 
-// One second of the three-minute game. The last tick stops the timer before its
-// message, so the countdown never goes below 0 while the message is open.
+// One second of the three-minute game; at its end the boxes are crossed out.
 void YakumonForm::Timer1_Timer()
 {
-    ++variables_.tt1;
-    variables_.tt2 = gameSeconds - variables_.tt1;
-    Label4->setCaption(u"あと"_s + numbers::signedPlaceText(variables_.tt2) + u"秒です"_s);
-    if (variables_.tt2 == 0) {
-        Text1[0]->setText(u"×"_s);
-        Text1[1]->setText(u"×"_s);
-        Timer1->stop();
-        if (!kernel::message(this, messages::reductionGameOver))
-            return;
-    }
-    if (variables_.tt2 == 60)
-        setTextColour(Label4, yellow);
-    if (variables_.tt2 == 30)
-        setTextColour(Label4, red);
+    variables_.tt2 = clock_->tick();
+    if (variables_.tt2 != 0)
+        return;
+    Text1[0]->setText(u"×"_s);
+    Text1[1]->setText(u"×"_s);
+    (void)kernel::message(this, messages::reductionGameOver);
 }
 
 // Clears the window of the last problem and poses the next.

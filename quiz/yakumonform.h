@@ -5,7 +5,10 @@
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
+
+namespace quiz {
+class GameClock;
+}
 
 namespace kernel {
 class DrawingSurface;
@@ -54,5 +57,5 @@ private:
     kernel::Label *Label4;
     kernel::Label *Label5;
     kernel::Picture *Picture1;
-    QTimer *Timer1;
+    quiz::GameClock *clock_;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+namespace kernel {
+class Label;
+}
+
+namespace quiz {
+
+// The clock of a three-minute game: it counts the seconds of the game in the
+// window's variable, shows the seconds left on the countdown label, blue, yellow
+// from 60 seconds left and red from 30, and stops at 0. Its timer is the window's
+// Timer1, which the window connects to its Timer1_Timer.
+class GameClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 gameSeconds = 180;
+
+    // caption writes the countdown's text for the seconds left.
+    GameClock(QWidget *window, kernel::Label *countdown, qint64 &secondsGone, QString (*caption)(qint64 left));
+
+    QTimer *timer() const { return timer_; }
+    // A new game: no second gone, the countdown blue; its text stays until the first tick.
+    void start();
+    void stop();
+    // One second of the game, shown on the countdown; the seconds left. At 0 the
+    // clock has stopped already.
+    qint64 tick();
+
+private:
+    QTimer *timer_;
+    kernel::Label *countdown_;
+    qint64 &secondsGone_;
+    QString (*caption_)(qint64 left);
+};
+
+} // namespace quiz
