@@ -7,7 +7,6 @@
 
 #include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <vector>
 
@@ -116,19 +115,13 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
     fetch(Label1, this, u"Label1"_s);
     fetch(Label2, this, u"Label2"_s);
     fetch(Line1, this, u"Line1"_s);
-    Command1 = kernel::control<QPushButton>(this, u"Command1"_s);
-    Command2 = kernel::control<QPushButton>(this, u"Command2"_s);
-    Command3 = kernel::control<QPushButton>(this, u"Command3"_s);
-    Command4 = kernel::control<QPushButton>(this, u"Command4"_s);
-    Command5 = kernel::control<QPushButton>(this, u"Command5"_s);
-    Command6 = kernel::control<QPushButton>(this, u"Command6"_s);
 
-    connect(Command1, &QPushButton::clicked, this, &CalcForm::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &CalcForm::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &CalcForm::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &CalcForm::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &CalcForm::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &CalcForm::Command6_Click);
+    kernel::connectButtons(this, {{u"Command1"_s, &CalcForm::Command1_Click},
+                                  {u"Command2"_s, &CalcForm::Command2_Click},
+                                  {u"Command3"_s, &CalcForm::Command3_Click},
+                                  {u"Command4"_s, &CalcForm::Command4_Click},
+                                  {u"Command5"_s, &CalcForm::Command5_Click},
+                                  {u"Command6"_s, &CalcForm::Command6_Click}});
 
     Text1[0]->setFocus();
 }

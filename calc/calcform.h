@@ -10,7 +10,6 @@
 #include <optional>
 
 class QLineEdit;
-class QPushButton;
 
 // The calculation window that the addition and the subtraction tools share: two
 // numbers typed as whole part, numerator and denominator, worked out one step a
@@ -80,7 +79,6 @@ protected:
     std::array<kernel::Label *, 9> Label1;
     std::array<kernel::Label *, 12> Label2;
     std::array<QWidget *, 6> Line1;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
 
 private:
     void Command1_Click();

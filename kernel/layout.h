@@ -13,9 +13,11 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <span>
+#include <QAbstractButton>
 
-class QAbstractButton;
+#include <initializer_list>
+#include <span>
+#include <type_traits>
 
 namespace kernel {
 
@@ -81,6 +83,22 @@ Widget *control(const QWidget *window, const QString &name)
     auto *found = window->findChild<Widget *>(name, Qt::FindDirectChildrenOnly);
     Q_ASSERT_X(found, "kernel::control", qPrintable(name));
     return found;
+}
+
+// A button of a window's table and the handler its click calls.
+template <class Window>
+struct Click {
+    QString button;
+    void (Window::*handler)();
+};
+
+// Connects each named button of the window to its handler.
+template <class Window>
+void connectButtons(Window *window, std::initializer_list<std::type_identity_t<Click<Window>>> clicks)
+{
+    for (const Click<Window> &click : clicks)
+        QObject::connect(control<QAbstractButton>(window, click.button), &QAbstractButton::clicked, window,
+                         click.handler);
 }
 
 } // namespace kernel

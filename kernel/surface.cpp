@@ -190,6 +190,16 @@ void DrawingSurface::tail(const tiles::Inputs &inputs)
     draw(tiles::tail(inputs), tileDescription(inputs.bunbo, inputs.bunsi));
 }
 
+void DrawingSurface::tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi, const tiles::Place &place)
+{
+    variables.bunbo = bunbo;
+    variables.bunsi = bunsi;
+    variables.kitenx = place.kitenx;
+    variables.kiteny = place.kiteny;
+    variables.ookisa = place.ookisa;
+    tail(variables);
+}
+
 void DrawingSurface::tail2(const tiles::Inputs &inputs)
 {
     draw(tiles::tail2(inputs), u"%1まいの正方形"_s.arg(inputs.maisuu));

@@ -27,6 +27,10 @@ public:
     void draw(const tiles::Primitives &primitives, const QString &description);
     void tail(const tiles::Inputs &inputs);
     void tail2(const tiles::Inputs &inputs);
+    // Draws the tile diagram of bunbo and bunsi with its top-left corner at
+    // (kitenx, kiteny) and the side ookisa, leaving them in the window's variables
+    // as the drawing read them.
+    void tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi, const tiles::Place &place);
     // Clears every picture; controls and variables stay as they are.
     void erase();
 

@@ -49,6 +49,9 @@ const kernel::Control controls[] = {
     {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, u"正解の数"_s, blue},
 };
 
+constexpr tiles::Place problemTile{.kitenx = 300, .kiteny = 5000, .ookisa = 2500};
+constexpr tiles::Place answerTile{.kitenx = 4000, .kiteny = 5000, .ookisa = 2500};
+
 const kernel::Bar bars[] = {
     {u"Line1(0)"_s, 360, 1800, 2160, true, u"問題の分数の線"_s},
     {u"Line1(1)"_s, 4200, 5760, 2160, true, u"答えの分数の線"_s},
@@ -85,14 +88,13 @@ YakumonForm::YakumonForm(Variables &variables)
 
     clock_ = new quiz::GameClock(this, Label4, variables_.tt1, countdown);
 
-    const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
-    connect(button(u"Command1(0)"_s), &QPushButton::clicked, this, &YakumonForm::Command1_Click);
-    connect(button(u"Command2"_s), &QPushButton::clicked, this, &YakumonForm::Command2_Click);
-    connect(button(u"Command3"_s), &QPushButton::clicked, this, &YakumonForm::Command3_Click);
-    connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
-    connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
+    kernel::connectButtons(this, {{u"Command1(0)"_s, &YakumonForm::Command1_Click},
+                                  {u"Command2"_s, &YakumonForm::Command2_Click},
+                                  {u"Command3"_s, &YakumonForm::Command3_Click},
+                                  {u"Command4"_s, &YakumonForm::Command4_Click},
+                                  {u"Command5"_s, &YakumonForm::Command5_Click}});
     connect(clock_->timer(), &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
-    kernel::setReturnButton(Text1[1], button(u"Command5"_s));
+    kernel::setReturnButton(Text1[1], kernel::control<QPushButton>(this, u"Command5"_s));
     Text1[0]->setFocus();
 }
 
@@ -143,37 +145,19 @@ void YakumonForm::Command5_Click()
         (void)kernel::message(this, messages::pressStart);
         return;
     }
-    if (numbers::isEmpty(Text1[0]->text()) || numbers::isEmpty(Text1[1]->text())) {
-        if (kernel::message(this, messages::enterAnswer))
-            kernel::focusFirstEmpty({Text1[0], Text1[1]});
+    if (!kernel::demandFilled({Text1[0], Text1[1]}, messages::enterAnswer))
         return;
-    }
-    const std::optional<qint64> denominator = kernel::readLabel(Label1[0]);
-    if (!denominator)
+    const auto read = kernel::readAll({Label1[0], Label1[1], Text1[0], Text1[1]});
+    if (!read)
         return;
-    const std::optional<qint64> numerator = kernel::readLabel(Label1[1]);
-    if (!numerator)
+    const auto [denominator, numerator, answerDenominator, answerNumerator] = *read;
+    if (!kernel::atLeast({{Text1[0], answerDenominator}}, 1, messages::denominatorBelowOne))
         return;
-    const std::optional<qint64> answerDenominator = kernel::readEntry(Text1[0]);
-    if (!answerDenominator)
-        return;
-    const std::optional<qint64> answerNumerator = kernel::readEntry(Text1[1]);
-    if (!answerNumerator)
-        return;
-    if (*answerDenominator < 1) {
-        (void)kernel::refuse(Text1[0], messages::denominatorBelowOne);
-        return;
-    }
 
-    variables_.bunbo = *answerDenominator;
-    variables_.bunsi = *answerNumerator;
-    variables_.ookisa = 2500;
-    variables_.kitenx = 4000;
-    variables_.kiteny = 5000;
     Label2[1]->setCaption(u"="_s);
-    surface_->tail(variables_);
+    surface_->tileAt(variables_, answerDenominator, answerNumerator, answerTile);
 
-    if (quiz::isLowestTerms(*numerator, *denominator, *answerNumerator, *answerDenominator)) {
+    if (quiz::isLowestTerms(numerator, denominator, answerNumerator, answerDenominator)) {
         Picture1->show();
         quiz::bark();
         ++variables_.n;
@@ -218,11 +202,6 @@ void YakumonForm::poseProblem()
     const quiz::ReductionProblem problem = quiz::drawReductionProblem();
     Label1[0]->setCaption(numbers::plainText(problem.denominator()));
     Label1[1]->setCaption(numbers::plainText(problem.numerator()));
-    variables_.bunbo = problem.denominator();
-    variables_.bunsi = problem.numerator();
-    variables_.ookisa = 2500;
-    variables_.kitenx = 300;
-    variables_.kiteny = 5000;
-    surface_->tail(variables_);
+    surface_->tileAt(variables_, problem.denominator(), problem.numerator(), problemTile);
     Text1[0]->setFocus();
 }

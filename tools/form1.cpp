@@ -7,7 +7,6 @@
 #include "kernel/surface.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
@@ -61,14 +60,14 @@ constexpr qint64 tileTop = 5000;
 
 // Denominators below 1 have no common multiple and numerators below 0 no strips
 // to colour, so both are refused the way a text that is not a number is.
-std::optional<qint64> readAtLeast(QLineEdit *box, qint64 least, const QString &refusal)
+kernel::Field denominator(QLineEdit *box)
 {
-    const std::optional<qint64> value = kernel::readEntry(box);
-    if (value && *value < least) {
-        (void)kernel::refuse(box, refusal);
-        return std::nullopt;
-    }
-    return value;
+    return {box, 1, messages::denominatorBelowOne};
+}
+
+kernel::Field numerator(QLineEdit *box)
+{
+    return {box, 0, messages::numeratorBelowZero};
 }
 
 } // namespace
@@ -92,97 +91,67 @@ Form1::Form1(Variables &variables)
 
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
                                  u"Command2"_s, u"Command3"_s, u"Text1(4)"_s, u"Text1(5)"_s, u"Command4"_s});
-    connect(kernel::control<QPushButton>(this, u"Command1"_s), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(kernel::control<QPushButton>(this, u"Command2"_s), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(kernel::control<QPushButton>(this, u"Command3"_s), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(kernel::control<QPushButton>(this, u"Command4"_s), &QPushButton::clicked, this, &Form1::Command4_Click);
+    kernel::connectButtons(this, {{u"Command1"_s, &Form1::Command1_Click}, {u"Command2"_s, &Form1::Command2_Click},
+                                  {u"Command3"_s, &Form1::Command3_Click}, {u"Command4"_s, &Form1::Command4_Click}});
     Text1[0]->setFocus();
 }
 
 // 通分(分母）
 void Form1::Command1_Click()
 {
-    const std::optional<qint64> d1 = readAtLeast(Text1[1], 1, messages::denominatorBelowOne);
-    if (!d1)
+    const auto read = kernel::readAll({denominator(Text1[1]), denominator(Text1[3])});
+    if (!read)
         return;
-    const std::optional<qint64> d2 = readAtLeast(Text1[3], 1, messages::denominatorBelowOne);
-    if (!d2)
-        return;
-
-    Label2[7]->setCaption(Text1[4]->text());
-    Label2[8]->setCaption(Text1[5]->text());
-    const qint64 m = *numbers::tuubun(*d1, *d2);
-    Label2[1]->setCaption(numbers::plainText(m));
-    Label2[3]->setCaption(numbers::plainText(m));
+    const auto [d1, d2] = *read;
+    showCommonDenominator(*numbers::tuubun(d1, d2));
 }
 
 // 通分(分母・分子）
 void Form1::Command3_Click()
 {
-    const std::optional<qint64> d1 = readAtLeast(Text1[1], 1, messages::denominatorBelowOne);
-    if (!d1)
+    const auto read = kernel::readAll({denominator(Text1[1]), denominator(Text1[3]), numerator(Text1[0]),
+                                       numerator(Text1[2]), kernel::Field::wholePart(Text1[4]),
+                                       kernel::Field::wholePart(Text1[5])});
+    if (!read)
         return;
-    const std::optional<qint64> d2 = readAtLeast(Text1[3], 1, messages::denominatorBelowOne);
-    if (!d2)
-        return;
-    const std::optional<qint64> n1 = readAtLeast(Text1[0], 0, messages::numeratorBelowZero);
-    if (!n1)
-        return;
-    const std::optional<qint64> n2 = readAtLeast(Text1[2], 0, messages::numeratorBelowZero);
-    if (!n2)
-        return;
-    // An empty whole-part box means no whole part; any other text must be a number.
-    const bool hasWhole1 = !numbers::isEmpty(Text1[4]->text());
-    const std::optional<qint64> whole1 = hasWhole1 ? kernel::readEntry(Text1[4]) : 0;
-    if (!whole1)
-        return;
-    const bool hasWhole2 = !numbers::isEmpty(Text1[5]->text());
-    const std::optional<qint64> whole2 = hasWhole2 ? kernel::readEntry(Text1[5]) : 0;
-    if (!whole2)
-        return;
-
-    Label2[7]->setCaption(Text1[4]->text());
-    Label2[8]->setCaption(Text1[5]->text());
-    if (hasWhole1) {
-        variables.maisuu = *whole1;
-        variables.tkitenx = 900;
-        surface->tail2(variables);
-        variables.tkitenx = 5300;
-        surface->tail2(variables);
-    }
-    if (hasWhole2) {
-        variables.maisuu = *whole2;
-        variables.tkitenx = 3000;
-        surface->tail2(variables);
-        variables.tkitenx = 7200;
-        surface->tail2(variables);
-    }
-    const qint64 m = *numbers::tuubun(*d1, *d2);
-    Label2[1]->setCaption(numbers::plainText(m));
-    Label2[3]->setCaption(numbers::plainText(m));
+    const auto [d1, d2, n1, n2, whole1, whole2] = *read;
+    // An empty whole-part box means no whole part and no stack.
+    if (!numbers::isEmpty(Text1[4]->text()))
+        drawStacks(whole1, {900, 5300});
+    if (!numbers::isEmpty(Text1[5]->text()))
+        drawStacks(whole2, {3000, 7200});
+    const qint64 m = *numbers::tuubun(d1, d2);
+    showCommonDenominator(m);
     // m is a multiple of both denominators, so the whole quotients are exact.
-    const qint64 c1 = *n1 * (m / *d1);
-    const qint64 c2 = *n2 * (m / *d2);
+    const qint64 c1 = n1 * (m / d1);
+    const qint64 c2 = n2 * (m / d2);
     Label2[0]->setCaption(numbers::plainText(c1));
     Label2[2]->setCaption(numbers::plainText(c2));
 
-    variables.ookisa = tileSide;
-    variables.kiteny = tileTop;
-    variables.bunbo = m;
-    variables.bunsi = c1;
-    variables.kitenx = 5000;
-    surface->tail(variables);
-    variables.bunsi = c2;
-    variables.kitenx = 7000;
-    surface->tail(variables);
-    variables.bunbo = *d1;
-    variables.bunsi = *n1;
-    variables.kitenx = 500;
-    surface->tail(variables);
-    variables.bunbo = *d2;
-    variables.bunsi = *n2;
-    variables.kitenx = 2500;
-    surface->tail(variables);
+    surface->tileAt(variables, m, c1, {.kitenx = 5000, .kiteny = tileTop, .ookisa = tileSide});
+    surface->tileAt(variables, m, c2, {.kitenx = 7000, .kiteny = tileTop, .ookisa = tileSide});
+    surface->tileAt(variables, d1, n1, {.kitenx = 500, .kiteny = tileTop, .ookisa = tileSide});
+    surface->tileAt(variables, d2, n2, {.kitenx = 2500, .kiteny = tileTop, .ookisa = tileSide});
+}
+
+// The whole parts as they were typed, and the common denominator under both
+// converted fractions.
+void Form1::showCommonDenominator(qint64 m)
+{
+    Label2[7]->setCaption(Text1[4]->text());
+    Label2[8]->setCaption(Text1[5]->text());
+    Label2[1]->setCaption(numbers::plainText(m));
+    Label2[3]->setCaption(numbers::plainText(m));
+}
+
+// The whole part as a stack of squares, once before and once after the conversion.
+void Form1::drawStacks(qint64 whole, std::initializer_list<qint64> lefts)
+{
+    variables.maisuu = whole;
+    for (qint64 left : lefts) {
+        variables.tkitenx = left;
+        surface->tail2(variables);
+    }
 }
 
 // はじめから

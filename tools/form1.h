@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class QLineEdit;
 
 namespace kernel {
@@ -29,6 +31,8 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void showCommonDenominator(qint64 m);
+    void drawStacks(qint64 whole, std::initializer_list<qint64> lefts);
 
     Variables &variables;
     kernel::DrawingSurface *surface;

@@ -75,48 +75,40 @@ YakuForm::YakuForm(QWidget *parent)
 
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Command1"_s, u"Command2"_s,
                                  u"Command3"_s});
-    connect(kernel::control<QPushButton>(this, u"Command1"_s), &QPushButton::clicked, this,
-            &YakuForm::Command1_Click);
-    connect(kernel::control<QPushButton>(this, u"Command2"_s), &QPushButton::clicked, this,
-            &YakuForm::Command2_Click);
-    connect(kernel::control<QPushButton>(this, u"Command3"_s), &QPushButton::clicked, this,
-            &YakuForm::Command3_Click);
+    kernel::connectButtons(this, {{u"Command1"_s, &YakuForm::Command1_Click},
+                                  {u"Command2"_s, &YakuForm::Command2_Click},
+                                  {u"Command3"_s, &YakuForm::Command3_Click}});
     Text1[0]->setFocus();
 }
 
 // 答えをたしかめる
 void YakuForm::Command1_Click()
 {
-    if (numbers::isEmpty(Text1[1]->text()) || numbers::isEmpty(Text1[2]->text())) {
-        if (kernel::message(this, messages::enterNumeratorAndDenominator))
-            kernel::focusFirstEmpty({Text1[1], Text1[2]});
+    if (!kernel::demandFilled({Text1[1], Text1[2]}, messages::enterNumeratorAndDenominator))
         return;
-    }
-    const std::optional<qint64> bunsi = kernel::readEntry(Text1[1]);
-    if (!bunsi)
+    const auto read = kernel::readAll({Text1[1], Text1[2]});
+    if (!read)
         return;
-    const std::optional<qint64> bunbo = kernel::readEntry(Text1[2]);
-    if (!bunbo)
-        return;
-    if (*bunbo < *bunsi) {
+    const auto [bunsi, bunbo] = *read;
+    if (bunbo < bunsi) {
         if (kernel::refuse(Text1[1], messages::numeratorAboveDenominator))
             Text1[1]->clear();
         return;
     }
     // Below 1 the divisor search has nothing to find; with the test above this
     // also keeps a denominator of 0 or below away from the drawing.
-    if (*bunsi < 1) {
+    if (bunsi < 1) {
         (void)kernel::refuse(Text1[1], messages::numeratorBelowOne);
         return;
     }
 
-    drawTile(*bunsi, *bunbo, enteredLeft);
-    const qint64 divisor = *numbers::yakusuu(*bunsi, *bunbo, *bunsi);
+    drawTile(bunsi, bunbo, enteredLeft);
+    const qint64 divisor = *numbers::yakusuu(bunsi, bunbo, bunsi);
     Label2[0]->setCaption(Text1[0]->text());
     Line1[1]->show();
-    Label2[1]->setCaption(numbers::plainText(*bunsi / divisor));
-    Label2[2]->setCaption(numbers::plainText(*bunbo / divisor));
-    drawTile(*bunsi / divisor, *bunbo / divisor, reducedLeft);
+    Label2[1]->setCaption(numbers::plainText(bunsi / divisor));
+    Label2[2]->setCaption(numbers::plainText(bunbo / divisor));
+    drawTile(bunsi / divisor, bunbo / divisor, reducedLeft);
     Label1[1]->setCaption(u"="_s);
 }
 
