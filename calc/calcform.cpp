@@ -1,6 +1,7 @@
 #include "calcform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractions.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
@@ -81,18 +82,6 @@ void fetch(std::array<Widget *, count> &array, const QWidget *window, const QStr
         array[i] = kernel::control<Widget>(window, u"%1(%2)"_s.arg(name).arg(i));
 }
 
-// A whole-part box may be left empty: the number then has no whole part.
-std::optional<qint64> readWholePart(QLineEdit *box)
-{
-    return numbers::isEmpty(box->text()) ? std::optional<qint64>(0) : kernel::readEntry(box);
-}
-
-std::nullopt_t refused(QLineEdit *box, const QString &message)
-{
-    (void)kernel::refuse(box, message);
-    return std::nullopt;
-}
-
 } // namespace
 
 CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &sign)
@@ -145,36 +134,20 @@ std::optional<CalcForm::Problem> CalcForm::readProblem()
 {
     if (!checkEntries())
         return std::nullopt;
-    const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
-    const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
-    const std::optional<qint64> n1 = d2 ? kernel::readEntry(Text1[0]) : std::nullopt;
-    const std::optional<qint64> n2 = n1 ? kernel::readEntry(Text1[2]) : std::nullopt;
-    const std::optional<qint64> w1 = n2 ? readWholePart(Text1[4]) : std::nullopt;
-    const std::optional<qint64> w2 = w1 ? readWholePart(Text1[5]) : std::nullopt;
-    if (!w2 || refusedDenominators(*d1, *d2))
+    const auto read = kernel::readAll({Text1[1], Text1[3], Text1[0], Text1[2], kernel::Field::wholePart(Text1[4]),
+                                       kernel::Field::wholePart(Text1[5])});
+    if (!read)
         return std::nullopt;
-    if (*n1 < 0)
-        return refused(Text1[0], messages::numeratorBelowZero);
-    if (*n2 < 0)
-        return refused(Text1[2], messages::numeratorBelowZero);
-    if (*w1 < 0)
-        return refused(Text1[4], messages::wholeBelowZero);
-    if (*w2 < 0)
-        return refused(Text1[5], messages::wholeBelowZero);
+    const auto [d1, d2, n1, n2, w1, w2] = *read;
+    if (!kernel::atLeast({{Text1[1], d1}, {Text1[3], d2}}, 1, messages::denominatorBelowOne)
+        || !kernel::atLeast({{Text1[0], n1}, {Text1[2], n2}}, 0, messages::numeratorBelowZero)
+        || !kernel::atLeast({{Text1[4], w1}, {Text1[5], w2}}, 0, messages::wholeBelowZero))
+        return std::nullopt;
 
-    const qint64 m = *numbers::tuubun(*d1, *d2);
-    return Problem{.n1 = *n1, .d1 = *d1, .n2 = *n2, .d2 = *d2,
+    const fractions::Conversion converted = *fractions::convert(n1, d1, n2, d2);
+    return Problem{.n1 = n1, .d1 = d1, .n2 = n2, .d2 = d2,
                    .hasW1 = !numbers::isEmpty(Text1[4]->text()), .hasW2 = !numbers::isEmpty(Text1[5]->text()),
-                   .w1 = *w1, .w2 = *w2, .m = m, .c1 = *n1 * (m / *d1), .c2 = *n2 * (m / *d2)};
-}
-
-bool CalcForm::refusedDenominators(qint64 d1, qint64 d2)
-{
-    if (d1 < 1)
-        (void)kernel::refuse(Text1[1], messages::denominatorBelowOne);
-    else if (d2 < 1)
-        (void)kernel::refuse(Text1[3], messages::denominatorBelowOne);
-    return d1 < 1 || d2 < 1;
+                   .w1 = w1, .w2 = w2, .m = converted.m, .c1 = converted.c1, .c2 = converted.c2};
 }
 
 void CalcForm::showCommonDenominator(qint64 m)
@@ -262,11 +235,13 @@ void CalcForm::Command1_Click()
 {
     if (!checkEntries())
         return;
-    const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
-    const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
-    if (!d2 || refusedDenominators(*d1, *d2))
+    const auto read = kernel::readAll({Text1[1], Text1[3]});
+    if (!read)
         return;
-    showCommonDenominator(*numbers::tuubun(*d1, *d2));
+    const auto [d1, d2] = *read;
+    if (!kernel::atLeast({{Text1[1], d1}, {Text1[3], d2}}, 1, messages::denominatorBelowOne))
+        return;
+    showCommonDenominator(*numbers::tuubun(d1, d2));
 }
 
 // はじめから: the window as it opened, ready for the next problem.
@@ -291,13 +266,12 @@ void CalcForm::Command5_Click()
         (void)kernel::message(this, messages::cannotReduce);
         return;
     }
-    const std::optional<qint64> an = kernel::readLabel(Label2[5]);
-    const std::optional<qint64> ad = an ? kernel::readLabel(Label2[6]) : std::nullopt;
-    if (!ad)
+    const auto read = kernel::readAll({Label2[5], Label2[6]});
+    if (!read)
         return;
-    const std::optional<qint64> g = numbers::yakusuu(*an, *ad, *ad);
-    // A quotient equal to the numerator: the answer is in lowest terms already.
-    if (!g || *an / *g == *an) {
+    const auto [an, ad] = *read;
+    const std::optional<fractions::Fraction> reduced = fractions::reduction(an, ad);
+    if (!reduced) {
         (void)kernel::message(this, messages::cannotReduce);
         return;
     }
@@ -307,10 +281,10 @@ void CalcForm::Command5_Click()
 
     Label1[4]->setCaption(u"="_s);
     Line1[4]->show();
-    Label2[10]->setCaption(numbers::plainText(*ad / *g));
-    Label2[11]->setCaption(numbers::plainText(*an / *g));
+    Label2[10]->setCaption(numbers::plainText(reduced->denominator));
+    Label2[11]->setCaption(numbers::plainText(reduced->numerator));
     Label2[9]->setCaption(Label2[4]->caption());
-    tile(*ad / *g, *an / *g, *left, lowerRowY);
+    tile(reduced->denominator, reduced->numerator, *left, lowerRowY);
 }
 
 void CalcForm::Command6_Click()

@@ -88,10 +88,6 @@ private:
     void Command5_Click();
     void Command6_Click();
 
-    // Tells the pupil about a denominator below 1, the first one first; true when
-    // there was one.
-    bool refusedDenominators(qint64 d1, qint64 d2);
-
     // Where 約分 draws the reduced fraction; nullopt once the pupil has been told
     // that a number it reads back cannot be read.
     virtual std::optional<qint64> reducedLeft() = 0;

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractions.h"
 #include "kernel/layout.h"
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
@@ -120,11 +121,8 @@ void Form1::Command3_Click()
         drawStacks(whole1, {900, 5300});
     if (!numbers::isEmpty(Text1[5]->text()))
         drawStacks(whole2, {3000, 7200});
-    const qint64 m = *numbers::tuubun(d1, d2);
+    const auto [m, c1, c2] = *fractions::convert(n1, d1, n2, d2);
     showCommonDenominator(m);
-    // m is a multiple of both denominators, so the whole quotients are exact.
-    const qint64 c1 = n1 * (m / d1);
-    const qint64 c2 = n2 * (m / d2);
     Label2[0]->setCaption(numbers::plainText(c1));
     Label2[2]->setCaption(numbers::plainText(c2));
 

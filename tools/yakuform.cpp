@@ -1,6 +1,7 @@
 #include "yakuform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractions.h"
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
@@ -103,12 +104,12 @@ void YakuForm::Command1_Click()
     }
 
     drawTile(bunsi, bunbo, enteredLeft);
-    const qint64 divisor = *numbers::yakusuu(bunsi, bunbo, bunsi);
+    const fractions::Fraction reduced = fractions::lowestTerms(bunsi, bunbo);
     Label2[0]->setCaption(Text1[0]->text());
     Line1[1]->show();
-    Label2[1]->setCaption(numbers::plainText(bunsi / divisor));
-    Label2[2]->setCaption(numbers::plainText(bunbo / divisor));
-    drawTile(bunsi / divisor, bunbo / divisor, reducedLeft);
+    Label2[1]->setCaption(numbers::plainText(reduced.numerator));
+    Label2[2]->setCaption(numbers::plainText(reduced.denominator));
+    drawTile(reduced.numerator, reduced.denominator, reducedLeft);
     Label1[1]->setCaption(u"="_s);
 }
 
