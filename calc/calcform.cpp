@@ -1,6 +1,7 @@
 #include "calcform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractionpair.h"
 #include "kernel/fractions.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
@@ -26,23 +27,13 @@ constexpr unsigned signBetweenTiles = kernel::AutoSize | kernel::Transparent;
 std::vector<kernel::Control> calculationLayout(const QString &sign)
 {
     const QColor tooltipText = kernel::systemColour(kernel::SystemColour::TooltipText);
-    return {
-        {u"Label3"_s, Kind::Label, 1680, 120, 2790, 240, u"□に問題を入力してください"_s, 12, sized},
-        {u"Text1(4)"_s, Kind::Entry, 360, 1320, 855, 855, {}, 36, kernel::Centred, u"1つ目の数の整数の部分"_s},
-        {u"Text1(0)"_s, Kind::Entry, 1320, 600, 855, 855, {}, 36, kernel::Centred, u"1つ目の分数の分子"_s},
-        {u"Text1(1)"_s, Kind::Entry, 1320, 1920, 855, 855, {}, 36, kernel::Centred, u"1つ目の分数の分母"_s},
+    std::vector<kernel::Control> controls{
+        {u"Label3"_s, Kind::Label, 1680, 120, 2790, 240, u"□に問題を入力してください"_s, 12, sized}};
+    const std::vector<kernel::Control> pair = kernel::fractionPair::rows(
         {u"Label1(0)"_s, Kind::Label, 2280, 1320, 360, 720, sign, 36, sized, u"計算の記号"_s},
-        {u"Text1(5)"_s, Kind::Entry, 2760, 1200, 855, 855, {}, 36, kernel::Centred, u"2つ目の数の整数の部分"_s},
-        {u"Text1(2)"_s, Kind::Entry, 3720, 600, 855, 855, {}, 36, kernel::Centred, u"2つ目の分数の分子"_s},
-        {u"Text1(3)"_s, Kind::Entry, 3720, 1920, 855, 855, {}, 36, kernel::Centred, u"2つ目の分数の分母"_s},
-        {u"Label1(2)"_s, Kind::Label, 4800, 1320, 360, 720, u"="_s, 36, sized, u"等号"_s},
-        {u"Label2(7)"_s, Kind::Label, 5280, 1320, 240, 720, {}, 36, sizedCentred, u"通分した1つ目の数の整数の部分"_s},
-        {u"Label2(0)"_s, Kind::Label, 5880, 720, 240, 720, {}, 36, sizedCentred, u"通分した1つ目の分数の分子"_s},
-        {u"Label2(1)"_s, Kind::Label, 5880, 1920, 240, 720, {}, 36, sizedCentred, u"通分した1つ目の分数の分母"_s},
-        {u"Label1(1)"_s, Kind::Label, 6480, 1320, 225, 720, {}, 36, sized, u"計算の記号"_s, tooltipText},
-        {u"Label2(8)"_s, Kind::Label, 6960, 1320, 240, 720, {}, 36, sizedCentred, u"通分した2つ目の数の整数の部分"_s},
-        {u"Label2(2)"_s, Kind::Label, 7560, 720, 240, 720, {}, 36, sizedCentred, u"通分した2つ目の分数の分子"_s},
-        {u"Label2(3)"_s, Kind::Label, 7560, 1920, 240, 720, {}, 36, sizedCentred, u"通分した2つ目の分数の分母"_s},
+        {u"Label1(1)"_s, Kind::Label, 6480, 1320, 225, 720, {}, 36, sized, u"計算の記号"_s, tooltipText});
+    controls.insert(controls.end(), pair.begin(), pair.end());
+    controls.insert(controls.end(), {
         {u"Label1(3)"_s, Kind::Label, 8400, 1320, 225, 720, {}, 36, sized, u"等号"_s},
         {u"Label2(4)"_s, Kind::Label, 8910, 1320, 240, 720, {}, 36, sizedCentred, u"答えの整数の部分"_s},
         {u"Label2(5)"_s, Kind::Label, 9480, 720, 240, 720, {}, 36, sizedCentred, u"答えの分子"_s},
@@ -61,18 +52,19 @@ std::vector<kernel::Control> calculationLayout(const QString &sign)
         {u"Label1(7)"_s, Kind::Label, 4320, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
         {u"Label1(6)"_s, Kind::Label, 6600, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
         {u"Label1(8)"_s, Kind::Label, 8760, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
-    };
+    });
+    return controls;
 }
 
-// The fraction bars. The answer's bar Line1(5) lies left of the reduced answer's Line1(4).
-const kernel::Bar bars[] = {
-    {u"Line1(0)"_s, 1320, 2160, 1680, true, u"1つ目の分数の線"_s},
-    {u"Line1(1)"_s, 3600, 4680, 1680, true, u"2つ目の分数の線"_s},
-    {u"Line1(2)"_s, 5640, 6240, 1680, false, u"通分した1つ目の分数の線"_s},
-    {u"Line1(3)"_s, 7440, 8040, 1680, false, u"通分した2つ目の分数の線"_s},
-    {u"Line1(5)"_s, 9240, 9840, 1680, false, u"答えの分数の線"_s},
-    {u"Line1(4)"_s, 10920, 11520, 1680, false, u"約分した答えの分数の線"_s},
-};
+// The fraction bars: the pair's, then the answer's bar Line1(5) left of the reduced
+// answer's Line1(4).
+std::vector<kernel::Bar> calculationBars()
+{
+    std::vector<kernel::Bar> bars = kernel::fractionPair::bars(false);
+    bars.insert(bars.end(), {{u"Line1(5)"_s, 9240, 9840, 1680, false, u"答えの分数の線"_s},
+                             {u"Line1(4)"_s, 10920, 11520, 1680, false, u"約分した答えの分数の線"_s}});
+    return bars;
+}
 
 // Fills a control array with the controls named Name(0), Name(1), ...
 template <class Widget, std::size_t count>
@@ -95,7 +87,7 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
     setPalette(background);
 
     surface = new kernel::DrawingSurface(this);
-    kernel::build(this, calculationLayout(sign), bars);
+    kernel::build(this, calculationLayout(sign), calculationBars());
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
                                  u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Text1(4)"_s,
                                  u"Text1(5)"_s, u"Command6"_s});
@@ -174,10 +166,8 @@ void CalcForm::showConversion(const Problem &problem)
 
 void CalcForm::drawFractions(const Problem &problem)
 {
-    tile(problem.m, problem.c1, firstConvertedTileX, upperRowY);
-    tile(problem.m, problem.c2, secondConvertedTileX, upperRowY);
-    tile(problem.d1, problem.n1, firstTileX, upperRowY);
-    tile(problem.d2, problem.n2, secondTileX, upperRowY);
+    kernel::fractionPair::drawFractions(surface, variables, {problem.m, problem.c1, problem.c2},
+                                        {problem.n1, problem.d1}, {problem.n2, problem.d2});
 }
 
 void CalcForm::openAnswer()
@@ -225,9 +215,7 @@ void CalcForm::tile(qint64 bunbo, qint64 bunsi, qint64 kitenx, qint64 kiteny)
 
 void CalcForm::stack(qint64 maisuu, qint64 tkitenx)
 {
-    variables.maisuu = maisuu;
-    variables.tkitenx = tkitenx;
-    surface->tail2(variables);
+    kernel::fractionPair::drawStacks(surface, variables, maisuu, {tkitenx});
 }
 
 // 通分(分母）: the common denominator only; the numerators are not even read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/fractionpair.h"
 #include "kernel/layout.h"
 #include "kernel/surface.h"
 #include "kernel/tiles.h"
@@ -65,11 +66,13 @@ protected:
 
     // Where the pictures stand, in twips: left edges of the stacks, whose top is
     // fixed, and of the tiles, and the tops of the two rows of tiles.
-    static constexpr qint64 firstStackX = 900, secondStackX = 3000, firstConvertedStackX = 5300,
-                            secondConvertedStackX = 7200, answerStackX = 9800;
-    static constexpr qint64 firstTileX = 500, secondTileX = 2500, firstConvertedTileX = 5000,
-                            secondConvertedTileX = 7000, answerTileX = 9500, besideAnswerTileX = 11500;
-    static constexpr qint64 upperRowY = 5000, lowerRowY = 7000;
+    static constexpr qint64 firstStackX = kernel::fractionPair::firstStackX,
+                            secondStackX = kernel::fractionPair::secondStackX,
+                            firstConvertedStackX = kernel::fractionPair::firstConvertedStackX,
+                            secondConvertedStackX = kernel::fractionPair::secondConvertedStackX, answerStackX = 9800;
+    static constexpr qint64 firstConvertedTileX = kernel::fractionPair::firstConvertedTileX, answerTileX = 9500,
+                            besideAnswerTileX = 11500;
+    static constexpr qint64 upperRowY = kernel::fractionPair::tileTop, lowerRowY = 7000;
 
     Variables &variables;
     const QString sign;

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
-
 class QLineEdit;
 
 namespace kernel {
@@ -32,7 +30,6 @@ private:
     void Command3_Click();
     void Command4_Click();
     void showCommonDenominator(qint64 m);
-    void drawStacks(qint64 whole, std::initializer_list<qint64> lefts);
 
     Variables &variables;
     kernel::DrawingSurface *surface;
