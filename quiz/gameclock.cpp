@@ -23,12 +23,12 @@ void setTextColour(QLabel *label, const QColor &colour)
 
 } // namespace
 
-GameClock::GameClock(QWidget *window, kernel::Label *countdown, qint64 &secondsGone, QString (*caption)(qint64 left))
+GameClock::GameClock(QWidget *window, kernel::Label *countdown, qint64 &secondsGone, QString (*number)(qint64 value))
     : QObject(window)
     , timer_(new QTimer(window))
     , countdown_(countdown)
     , secondsGone_(secondsGone)
-    , caption_(caption)
+    , number_(number)
 {
     timer_->setObjectName(u"Timer1"_s);
     timer_->setInterval(1000);
@@ -52,7 +52,7 @@ qint64 GameClock::tick()
 {
     ++secondsGone_;
     const qint64 left = gameSeconds - secondsGone_;
-    countdown_->setCaption(caption_(left));
+    countdown_->setCaption(u"あと"_s + number_(left) + u"秒です"_s);
     if (left == 0)
         timer_->stop();
     if (left == 60)

@@ -23,8 +23,8 @@ class GameClock : public QObject
 public:
     static constexpr qint64 gameSeconds = 180;
 
-    // caption writes the countdown's text for the seconds left.
-    GameClock(QWidget *window, kernel::Label *countdown, qint64 &secondsGone, QString (*caption)(qint64 left));
+    // number writes the seconds left in the countdown's text, "あと…秒です".
+    GameClock(QWidget *window, kernel::Label *countdown, qint64 &secondsGone, QString (*number)(qint64 value));
 
     QTimer *timer() const { return timer_; }
     // A new game: no second gone, the countdown blue; its text stays until the first tick.
@@ -38,7 +38,7 @@ private:
     QTimer *timer_;
     kernel::Label *countdown_;
     qint64 &secondsGone_;
-    QString (*caption_)(qint64 left);
+    QString (*number_)(qint64 value);
 };
 
 } // namespace quiz

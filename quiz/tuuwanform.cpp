@@ -60,11 +60,6 @@ const kernel::Bar bars[] = {
     {u"Line1(3)"_s, 7560, 8640, 1320, true, u"右の答えの分数の線"_s},
 };
 
-QString countdown(qint64 left)
-{
-    return u"あと"_s + numbers::plainText(left) + u"秒です"_s;
-}
-
 } // namespace
 
 TuuwanForm::TuuwanForm(Variables &variables)
@@ -88,7 +83,7 @@ TuuwanForm::TuuwanForm(Variables &variables)
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    clock_ = new quiz::GameClock(this, Label7, variables_.t, countdown);
+    clock_ = new quiz::GameClock(this, Label7, variables_.t, numbers::plainText);
 
     kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click},
                                   {u"Command2"_s, &TuuwanForm::Command2_Click},

@@ -57,11 +57,6 @@ const kernel::Bar bars[] = {
     {u"Line1(1)"_s, 4200, 5760, 2160, true, u"答えの分数の線"_s},
 };
 
-QString countdown(qint64 left)
-{
-    return u"あと"_s + numbers::signedPlaceText(left) + u"秒です"_s;
-}
-
 } // namespace
 
 YakumonForm::YakumonForm(Variables &variables)
@@ -86,7 +81,7 @@ YakumonForm::YakumonForm(Variables &variables)
     Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    clock_ = new quiz::GameClock(this, Label4, variables_.tt1, countdown);
+    clock_ = new quiz::GameClock(this, Label4, variables_.tt1, numbers::signedPlaceText);
 
     kernel::connectButtons(this, {{u"Command1(0)"_s, &YakumonForm::Command1_Click},
                                   {u"Command2"_s, &YakumonForm::Command2_Click},
