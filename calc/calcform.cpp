@@ -82,9 +82,7 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
 {
     kernel::setUpWindow(this, caption, 13335, 8685, kernel::Frame::FixedSingle);
     setWindowIcon(QIcon(u":/polkano-plus.svg"_s));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kernel::systemColour(kernel::SystemColour::ActiveBorder));
-    setPalette(background);
+    kernel::setBackground(this, kernel::SystemColour::ActiveBorder);
 
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, calculationLayout(sign), calculationBars());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,14 @@ QColor systemColour(SystemColour which)
     case SystemColour::TooltipText: return palette.color(QPalette::ToolTipText);
     }
     return {};
+}
+
+void setBackground(QWidget *window, SystemColour which)
+{
+    QPalette background = window->palette();
+    background.setColor(QPalette::Window, systemColour(which));
+    window->setPalette(background);
+    window->setAutoFillBackground(true);
 }
 
 QFont scaledFont(QFont font, double factor)

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace kernel {
 
 // The program's Japanese gothic, ＭＳ Ｐゴシック where it exists and otherwise the
@@ -14,6 +16,9 @@ QFont gothic(double points);
 // Colours of the system's colour scheme that the windows name.
 enum class SystemColour { ButtonFace, ButtonText, Menu, ActiveBorder, TooltipText };
 QColor systemColour(SystemColour which);
+
+// Fills the window's background with a colour of the system's scheme.
+void setBackground(QWidget *window, SystemColour which);
 
 // The font larger by factor, in points or in pixels as it was given.
 QFont scaledFont(QFont font, double factor);

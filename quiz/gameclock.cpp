@@ -2,6 +2,7 @@
 
 #include "kernel/controls.h"
 
+#include <QEvent>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,15 @@ GameClock::GameClock(QWidget *window, kernel::Label *countdown, qint64 &secondsG
 {
     timer_->setObjectName(u"Timer1"_s);
     timer_->setInterval(1000);
+    window->installEventFilter(this);
+}
+
+// A game in progress ends with the window, without its message.
+bool GameClock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Close)
+        timer_->stop();
+    return false;
 }
 
 void GameClock::start()

@@ -14,8 +14,8 @@ namespace quiz {
 
 // The clock of a three-minute game: it counts the seconds of the game in the
 // window's variable, shows the seconds left on the countdown label, blue, yellow
-// from 60 seconds left and red from 30, and stops at 0. Its timer is the window's
-// Timer1, which the window connects to its Timer1_Timer.
+// from 60 seconds left and red from 30, and stops at 0 or when the window closes.
+// Its timer is the window's Timer1, which the window connects to its Timer1_Timer.
 class GameClock : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public:
     // One second of the game, shown on the countdown; the seconds left. At 0 the
     // clock has stopped already.
     qint64 tick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTimer *timer_;

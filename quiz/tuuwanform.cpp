@@ -11,7 +11,6 @@
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,13 +97,6 @@ TuuwanForm::TuuwanForm(Variables &variables)
     connect(Text1[3], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
     kernel::setReturnButton(Text1[3], kernel::control<QPushButton>(this, u"Command2"_s));
     Text1[0]->setFocus();
-}
-
-void TuuwanForm::closeEvent(QCloseEvent *event)
-{
-    // A game in progress ends with the window, without its message.
-    clock_->stop();
-    QWidget::closeEvent(event);
 }
 
 // はじめる: problems without a time limit; the count goes on.

@@ -35,9 +35,6 @@ public:
 
     explicit TuuwanForm(Variables &variables);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private slots:
     void Command1_Click();
     void Command2_Click();

@@ -11,7 +11,6 @@
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -91,13 +90,6 @@ YakumonForm::YakumonForm(Variables &variables)
     connect(clock_->timer(), &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
     kernel::setReturnButton(Text1[1], kernel::control<QPushButton>(this, u"Command5"_s));
     Text1[0]->setFocus();
-}
-
-void YakumonForm::closeEvent(QCloseEvent *event)
-{
-    // A game in progress ends with the window, without its message.
-    clock_->stop();
-    QWidget::closeEvent(event);
 }
 
 // はじめる: problems without a time limit.

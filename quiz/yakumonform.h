@@ -33,9 +33,6 @@ public:
 
     explicit YakumonForm(Variables &variables);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private slots:
     void Command1_Click();
     void Command2_Click();

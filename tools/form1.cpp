@@ -57,10 +57,7 @@ Form1::Form1(Variables &variables)
 {
     setObjectName(u"Form1"_s);
     kernel::setUpWindow(this, u"ナムリ"_s, 8925, 7215, kernel::Frame::FixedSingle);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kernel::systemColour(kernel::SystemColour::ButtonFace));
-    setPalette(background);
-    setAutoFillBackground(true);
+    kernel::setBackground(this, kernel::SystemColour::ButtonFace);
 
     surface = new kernel::DrawingSurface(this);
     buildLayout(this);

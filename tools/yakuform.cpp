@@ -58,10 +58,7 @@ YakuForm::YakuForm(QWidget *parent)
 {
     setObjectName(u"yakuForm"_s);
     kernel::setUpWindow(this, u"ピコル"_s, 10155, 7725, kernel::Frame::Resizable);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kernel::systemColour(kernel::SystemColour::Menu));
-    setPalette(background);
-    setAutoFillBackground(true);
+    kernel::setBackground(this, kernel::SystemColour::Menu);
 
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, controls, bars);
