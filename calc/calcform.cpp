@@ -273,6 +273,12 @@ void CalcForm::Command5_Click()
     tile(reduced->denominator, reduced->numerator, *left, lowerRowY);
 }
 
+// 通分(分母・分子）
+void CalcForm::Command3_Click()
+{
+    convert();
+}
+
 void CalcForm::Command6_Click()
 {
     close();

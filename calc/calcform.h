@@ -86,7 +86,7 @@ protected:
 private:
     void Command1_Click();
     void Command2_Click();
-    virtual void Command3_Click() = 0;
+    void Command3_Click();
     virtual void Command4_Click() = 0;
     void Command5_Click();
     void Command6_Click();
@@ -94,4 +94,7 @@ private:
     // Where 約分 draws the reduced fraction; nullopt once the pupil has been told
     // that a number it reads back cannot be read.
     virtual std::optional<qint64> reducedLeft() = 0;
+    // 通分(分母・分子）: reads the problem, shows and draws its conversion; nullopt
+    // after a refusal.
+    virtual std::optional<Problem> convert() = 0;
 };

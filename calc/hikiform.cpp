@@ -42,11 +42,6 @@ void HikiForm::drawConversion(const Problem &problem)
     drawFractions(problem);
 }
 
-void HikiForm::Command3_Click()
-{
-    convert();
-}
-
 void HikiForm::Command4_Click()
 {
     const std::optional<Problem> problem = convert();

@@ -30,11 +30,6 @@ std::optional<CalcForm::Problem> TasiForm::convert()
     return problem;
 }
 
-void TasiForm::Command3_Click()
-{
-    convert();
-}
-
 void TasiForm::Command4_Click()
 {
     const std::optional<Problem> problem = convert();
