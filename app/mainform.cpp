@@ -24,6 +24,8 @@ const QString quizInvitation = u"「ケスタ」「ヴォリン」はコンピ�
                                u"あなたはどれだけできますか。３分ゲームもあるのでちょう戦してみてくださいね！"_s;
 
 const kernel::Control launcherLayout[] = {
+    {u"background"_s, Kind::Picture, 0, 0, 0, 0, u":/launcher-background.svg"_s, 0, kernel::Beneath,
+     u"分数の絵 4分の2＝2分の1"_s},
     {u"Command3"_s, Kind::Button, 2640, 840, 4455, 495, u"ピコル"_s, 12},
     {u"Command4"_s, Kind::Button, 2640, 1560, 4455, 495, u"ナムリ"_s, 12},
     {u"Command2"_s, Kind::Button, 2640, 2280, 4455, 495, u"ルベッタ"_s, 12},
@@ -56,6 +58,47 @@ public:
     }
 };
 
+// Where a command of the launcher is found.
+enum class Place { Button, FileMenu, HelpMenu, MenuBar };
+
+// The launcher's buttons and menu items: where each lies, its object name, its
+// caption (a button's is in the layout) and what it opens. A menu item without an
+// action is a separator. The menus list their items in this order.
+struct Command {
+    Place place;
+    QString name;
+    QString caption;
+    void (Program::*action)();
+};
+
+const Command commands[] = {
+    {Place::Button, u"Command1"_s, {}, &Program::showHikiForm},
+    {Place::Button, u"Command2"_s, {}, &Program::showTasiForm},
+    {Place::Button, u"Command3"_s, {}, &Program::showYakuForm},
+    {Place::Button, u"Command4"_s, {}, &Program::showForm1},
+    {Place::Button, u"Command5"_s, {}, &Program::showTuuwanForm},
+    {Place::Button, u"Command6"_s, {}, &Program::showYakumonForm},
+    {Place::Button, u"Command7"_s, {}, &Program::end},
+    {Place::FileMenu, u"yaku"_s, u"ピコル"_s, &Program::showYakuForm},
+    {Place::FileMenu, u"tuu"_s, u"ナムリ"_s, &Program::showForm1},
+    {Place::FileMenu, u"tasizan"_s, u"ルベッタ"_s, &Program::showTasiForm},
+    {Place::FileMenu, u"hikizan"_s, u"モルジェ"_s, &Program::showHikiForm},
+    {Place::FileMenu, u"yakuwan"_s, u"ケスタ"_s, &Program::showYakumonForm},
+    {Place::FileMenu, u"tuuwan"_s, u"ヴォリン"_s, &Program::showTuuwanForm},
+    {Place::FileMenu, u"hai"_s, {}, nullptr},
+    {Place::FileMenu, u"purinto"_s, u"プリントを作る…"_s, &Program::showSheetForm},
+    {Place::FileMenu, u"end"_s, u"終了"_s, &Program::end},
+    {Place::HelpMenu, u"yakutuka"_s, u"ピコル使い方"_s, &Program::showYakutuka},
+    {Place::HelpMenu, u"tuutuka"_s, u"ナムリ使い方"_s, &Program::showTuutuka},
+    {Place::HelpMenu, u"tasituka"_s, u"分数のたし算使い方"_s, &Program::showTasituka},
+    {Place::HelpMenu, u"hikituka"_s, u"分数のひき算使い方"_s, &Program::showHikituka},
+    {Place::HelpMenu, u"hiku"_s, {}, nullptr},
+    {Place::HelpMenu, u"yakuwantuka"_s, u"ケスタ使い方"_s, &Program::showYakuwantuka},
+    {Place::HelpMenu, u"tuuwantuka"_s, u"ヴォリンの使い方"_s, &Program::showTuuwantuka},
+    // A top-level item without a submenu: a click opens the version window at once.
+    {Place::MenuBar, u"バージョン"_s, u"バージョン"_s, &Program::showVersion},
+};
+
 } // namespace
 
 MainForm::MainForm(Program &program)
@@ -68,67 +111,39 @@ MainForm::MainForm(Program &program)
     buildMenus();
     buildViewMenu();
 
-    // The background picture lies at the top-left corner beneath every control.
-    auto *background = new kernel::Picture(client, u":/launcher-background.svg"_s, false);
-    background->setObjectName(u"background"_s);
-    background->setAccessibleName(u"分数の絵 4分の2＝2分の1"_s);
-    background->setGeometry(QRect(QPoint(0, 0), background->pictureSize()));
-    kernel::onZoom(background, [background](const kernel::Scale &scale) {
-        background->setScale(scale.factor);
-        background->setGeometry(QRect(scale.origin, background->pictureSize()));
-    });
     kernel::build(client, launcherLayout);
-    background->lower();
 
     kernel::setFocusOrder(client, {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
                                    u"Command6"_s, u"Command7"_s});
     kernel::setUpWindow(this, u"ポルカノ"_s, 8775, 6465, kernel::Frame::Resizable);
 
-    const auto button = [client](const QString &name) { return kernel::control<QPushButton>(client, name); };
-    connect(button(u"Command1"_s), &QPushButton::clicked, this, &MainForm::Command1_Click);
-    connect(button(u"Command2"_s), &QPushButton::clicked, this, &MainForm::Command2_Click);
-    connect(button(u"Command3"_s), &QPushButton::clicked, this, &MainForm::Command3_Click);
-    connect(button(u"Command4"_s), &QPushButton::clicked, this, &MainForm::Command4_Click);
-    connect(button(u"Command5"_s), &QPushButton::clicked, this, &MainForm::Command5_Click);
-    connect(button(u"Command6"_s), &QPushButton::clicked, this, &MainForm::Command6_Click);
-    connect(button(u"Command7"_s), &QPushButton::clicked, this, &MainForm::Command7_Click);
-    button(u"Command1"_s)->setFocus();
+    for (const Command &command : commands) {
+        if (command.place == Place::Button)
+            connectAction(kernel::control<QPushButton>(client, command.name), &QPushButton::clicked, command.action);
+    }
+    kernel::control<QPushButton>(client, u"Command1"_s)->setFocus();
 }
 
 void MainForm::buildMenus()
 {
-    const auto item = [this](QMenu *menu, const QString &name, const QString &caption, void (MainForm::*click)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, click);
-    };
-
     QMenu *menufile = menuBar()->addMenu(u"ファイル"_s);
     menufile->setObjectName(u"menufile"_s);
-    item(menufile, u"yaku"_s, u"ピコル"_s, &MainForm::yaku_Click);
-    item(menufile, u"tuu"_s, u"ナムリ"_s, &MainForm::tuu_Click);
-    item(menufile, u"tasizan"_s, u"ルベッタ"_s, &MainForm::tasizan_Click);
-    item(menufile, u"hikizan"_s, u"モルジェ"_s, &MainForm::hikizan_Click);
-    item(menufile, u"yakuwan"_s, u"ケスタ"_s, &MainForm::yakuwan_Click);
-    item(menufile, u"tuuwan"_s, u"ヴォリン"_s, &MainForm::tuuwan_Click);
-    menufile->addSeparator()->setObjectName(u"hai"_s);
-    item(menufile, u"purinto"_s, u"プリントを作る…"_s, &MainForm::purinto_Click);
-    item(menufile, u"end"_s, u"終了"_s, &MainForm::end_Click);
-
     QMenu *help = menuBar()->addMenu(u"ヘルプ"_s);
     help->setObjectName(u"help"_s);
-    item(help, u"yakutuka"_s, u"ピコル使い方"_s, &MainForm::yakutuka_Click);
-    item(help, u"tuutuka"_s, u"ナムリ使い方"_s, &MainForm::tuutuka_Click);
-    item(help, u"tasituka"_s, u"分数のたし算使い方"_s, &MainForm::tasituka_Click);
-    item(help, u"hikituka"_s, u"分数のひき算使い方"_s, &MainForm::hikituka_Click);
-    help->addSeparator()->setObjectName(u"hiku"_s);
-    item(help, u"yakuwantuka"_s, u"ケスタ使い方"_s, &MainForm::yakuwantuka_Click);
-    item(help, u"tuuwantuka"_s, u"ヴォリンの使い方"_s, &MainForm::tuuwantuka_Click);
-
-    // A top-level item without a submenu: a click opens the version window at once.
-    QAction *version = menuBar()->addAction(u"バージョン"_s);
-    version->setObjectName(u"バージョン"_s);
-    connect(version, &QAction::triggered, this, &MainForm::version_Click);
+    for (const Command &command : commands) {
+        if (command.place == Place::Button)
+            continue;
+        QAction *action = nullptr;
+        if (command.place == Place::MenuBar)
+            action = menuBar()->addAction(command.caption);
+        else if (!command.action)
+            action = (command.place == Place::FileMenu ? menufile : help)->addSeparator();
+        else
+            action = (command.place == Place::FileMenu ? menufile : help)->addAction(command.caption);
+        action->setObjectName(command.name);
+        if (command.action)
+            connectAction(action, &QAction::triggered, command.action);
+    }
 
     // F10 does what a tap of Alt does, as on Windows and GNOME: the menu bar takes the
     // keyboard, its first item highlighted, until Esc gives the focus back.
@@ -160,26 +175,3 @@ void MainForm::buildViewMenu()
     view->addSeparator();
     view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::FullScreen));
 }
-
-void MainForm::Command1_Click() { program_.showHikiForm(); }
-void MainForm::Command2_Click() { program_.showTasiForm(); }
-void MainForm::Command3_Click() { program_.showYakuForm(); }
-void MainForm::Command4_Click() { program_.showForm1(); }
-void MainForm::Command5_Click() { program_.showTuuwanForm(); }
-void MainForm::Command6_Click() { program_.showYakumonForm(); }
-void MainForm::Command7_Click() { program_.end(); }
-void MainForm::yaku_Click() { program_.showYakuForm(); }
-void MainForm::tuu_Click() { program_.showForm1(); }
-void MainForm::tasizan_Click() { program_.showTasiForm(); }
-void MainForm::hikizan_Click() { program_.showHikiForm(); }
-void MainForm::yakuwan_Click() { program_.showYakumonForm(); }
-void MainForm::tuuwan_Click() { program_.showTuuwanForm(); }
-void MainForm::purinto_Click() { program_.showSheetForm(); }
-void MainForm::end_Click() { program_.end(); }
-void MainForm::yakutuka_Click() { program_.showYakutuka(); }
-void MainForm::tuutuka_Click() { program_.showTuutuka(); }
-void MainForm::tasituka_Click() { program_.showTasituka(); }
-void MainForm::hikituka_Click() { program_.showHikituka(); }
-void MainForm::yakuwantuka_Click() { program_.showYakuwantuka(); }
-void MainForm::tuuwantuka_Click() { program_.showTuuwantuka(); }
-void MainForm::version_Click() { program_.showVersion(); }

@@ -7,7 +7,7 @@ class QAction;
 class QPushButton;
 
 // The launcher: seven buttons and a menu bar that open the program's windows or
-// end it. It keeps no state and reads no input.
+// end it, all from one table of commands. It keeps no state and reads no input.
 class MainForm : public QMainWindow
 {
     Q_OBJECT
@@ -16,32 +16,15 @@ public:
     explicit MainForm(Program &program);
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void yaku_Click();
-    void tuu_Click();
-    void tasizan_Click();
-    void hikizan_Click();
-    void yakuwan_Click();
-    void tuuwan_Click();
-    void purinto_Click();
-    void end_Click();
-    void yakutuka_Click();
-    void tuutuka_Click();
-    void tasituka_Click();
-    void hikituka_Click();
-    void yakuwantuka_Click();
-    void tuuwantuka_Click();
-    void version_Click();
-
     void buildMenus();
     void buildViewMenu();
     void tapAlt();
+    // Each command opens its window through the program, as a button or a menu item.
+    template <class Sender, class Signal>
+    void connectAction(Sender *sender, Signal signal, void (Program::*action)())
+    {
+        connect(sender, signal, this, [this, action] { (program_.*action)(); });
+    }
 
     Program &program_;
 };

@@ -1,13 +1,14 @@
 #include "calcform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractionpair.h"
+#include "kernel/fractions.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 
 #include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <vector>
 
@@ -26,23 +27,13 @@ constexpr unsigned signBetweenTiles = kernel::AutoSize | kernel::Transparent;
 std::vector<kernel::Control> calculationLayout(const QString &sign)
 {
     const QColor tooltipText = kernel::systemColour(kernel::SystemColour::TooltipText);
-    return {
-        {u"Label3"_s, Kind::Label, 1680, 120, 2790, 240, u"□に問題を入力してください"_s, 12, sized},
-        {u"Text1(4)"_s, Kind::Entry, 360, 1320, 855, 855, {}, 36, kernel::Centred, u"1つ目の数の整数の部分"_s},
-        {u"Text1(0)"_s, Kind::Entry, 1320, 600, 855, 855, {}, 36, kernel::Centred, u"1つ目の分数の分子"_s},
-        {u"Text1(1)"_s, Kind::Entry, 1320, 1920, 855, 855, {}, 36, kernel::Centred, u"1つ目の分数の分母"_s},
+    std::vector<kernel::Control> controls{
+        {u"Label3"_s, Kind::Label, 1680, 120, 2790, 240, u"□に問題を入力してください"_s, 12, sized}};
+    const std::vector<kernel::Control> pair = kernel::fractionPair::rows(
         {u"Label1(0)"_s, Kind::Label, 2280, 1320, 360, 720, sign, 36, sized, u"計算の記号"_s},
-        {u"Text1(5)"_s, Kind::Entry, 2760, 1200, 855, 855, {}, 36, kernel::Centred, u"2つ目の数の整数の部分"_s},
-        {u"Text1(2)"_s, Kind::Entry, 3720, 600, 855, 855, {}, 36, kernel::Centred, u"2つ目の分数の分子"_s},
-        {u"Text1(3)"_s, Kind::Entry, 3720, 1920, 855, 855, {}, 36, kernel::Centred, u"2つ目の分数の分母"_s},
-        {u"Label1(2)"_s, Kind::Label, 4800, 1320, 360, 720, u"="_s, 36, sized, u"等号"_s},
-        {u"Label2(7)"_s, Kind::Label, 5280, 1320, 240, 720, {}, 36, sizedCentred, u"通分した1つ目の数の整数の部分"_s},
-        {u"Label2(0)"_s, Kind::Label, 5880, 720, 240, 720, {}, 36, sizedCentred, u"通分した1つ目の分数の分子"_s},
-        {u"Label2(1)"_s, Kind::Label, 5880, 1920, 240, 720, {}, 36, sizedCentred, u"通分した1つ目の分数の分母"_s},
-        {u"Label1(1)"_s, Kind::Label, 6480, 1320, 225, 720, {}, 36, sized, u"計算の記号"_s, tooltipText},
-        {u"Label2(8)"_s, Kind::Label, 6960, 1320, 240, 720, {}, 36, sizedCentred, u"通分した2つ目の数の整数の部分"_s},
-        {u"Label2(2)"_s, Kind::Label, 7560, 720, 240, 720, {}, 36, sizedCentred, u"通分した2つ目の分数の分子"_s},
-        {u"Label2(3)"_s, Kind::Label, 7560, 1920, 240, 720, {}, 36, sizedCentred, u"通分した2つ目の分数の分母"_s},
+        {u"Label1(1)"_s, Kind::Label, 6480, 1320, 225, 720, {}, 36, sized, u"計算の記号"_s, tooltipText});
+    controls.insert(controls.end(), pair.begin(), pair.end());
+    controls.insert(controls.end(), {
         {u"Label1(3)"_s, Kind::Label, 8400, 1320, 225, 720, {}, 36, sized, u"等号"_s},
         {u"Label2(4)"_s, Kind::Label, 8910, 1320, 240, 720, {}, 36, sizedCentred, u"答えの整数の部分"_s},
         {u"Label2(5)"_s, Kind::Label, 9480, 720, 240, 720, {}, 36, sizedCentred, u"答えの分子"_s},
@@ -61,18 +52,19 @@ std::vector<kernel::Control> calculationLayout(const QString &sign)
         {u"Label1(7)"_s, Kind::Label, 4320, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
         {u"Label1(6)"_s, Kind::Label, 6600, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
         {u"Label1(8)"_s, Kind::Label, 8760, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
-    };
+    });
+    return controls;
 }
 
-// The fraction bars. The answer's bar Line1(5) lies left of the reduced answer's Line1(4).
-const kernel::Bar bars[] = {
-    {u"Line1(0)"_s, 1320, 2160, 1680, true, u"1つ目の分数の線"_s},
-    {u"Line1(1)"_s, 3600, 4680, 1680, true, u"2つ目の分数の線"_s},
-    {u"Line1(2)"_s, 5640, 6240, 1680, false, u"通分した1つ目の分数の線"_s},
-    {u"Line1(3)"_s, 7440, 8040, 1680, false, u"通分した2つ目の分数の線"_s},
-    {u"Line1(5)"_s, 9240, 9840, 1680, false, u"答えの分数の線"_s},
-    {u"Line1(4)"_s, 10920, 11520, 1680, false, u"約分した答えの分数の線"_s},
-};
+// The fraction bars: the pair's, then the answer's bar Line1(5) left of the reduced
+// answer's Line1(4).
+std::vector<kernel::Bar> calculationBars()
+{
+    std::vector<kernel::Bar> bars = kernel::fractionPair::bars(false);
+    bars.insert(bars.end(), {{u"Line1(5)"_s, 9240, 9840, 1680, false, u"答えの分数の線"_s},
+                             {u"Line1(4)"_s, 10920, 11520, 1680, false, u"約分した答えの分数の線"_s}});
+    return bars;
+}
 
 // Fills a control array with the controls named Name(0), Name(1), ...
 template <class Widget, std::size_t count>
@@ -80,18 +72,6 @@ void fetch(std::array<Widget *, count> &array, const QWidget *window, const QStr
 {
     for (std::size_t i = 0; i < count; ++i)
         array[i] = kernel::control<Widget>(window, u"%1(%2)"_s.arg(name).arg(i));
-}
-
-// A whole-part box may be left empty: the number then has no whole part.
-std::optional<qint64> readWholePart(QLineEdit *box)
-{
-    return numbers::isEmpty(box->text()) ? std::optional<qint64>(0) : kernel::readEntry(box);
-}
-
-std::nullopt_t refused(QLineEdit *box, const QString &message)
-{
-    (void)kernel::refuse(box, message);
-    return std::nullopt;
 }
 
 } // namespace
@@ -102,12 +82,10 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
 {
     kernel::setUpWindow(this, caption, 13335, 8685, kernel::Frame::FixedSingle);
     setWindowIcon(QIcon(u":/polkano-plus.svg"_s));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kernel::systemColour(kernel::SystemColour::ActiveBorder));
-    setPalette(background);
+    kernel::setBackground(this, kernel::SystemColour::ActiveBorder);
 
     surface = new kernel::DrawingSurface(this);
-    kernel::build(this, calculationLayout(sign), bars);
+    kernel::build(this, calculationLayout(sign), calculationBars());
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
                                  u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Text1(4)"_s,
                                  u"Text1(5)"_s, u"Command6"_s});
@@ -116,19 +94,13 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
     fetch(Label1, this, u"Label1"_s);
     fetch(Label2, this, u"Label2"_s);
     fetch(Line1, this, u"Line1"_s);
-    Command1 = kernel::control<QPushButton>(this, u"Command1"_s);
-    Command2 = kernel::control<QPushButton>(this, u"Command2"_s);
-    Command3 = kernel::control<QPushButton>(this, u"Command3"_s);
-    Command4 = kernel::control<QPushButton>(this, u"Command4"_s);
-    Command5 = kernel::control<QPushButton>(this, u"Command5"_s);
-    Command6 = kernel::control<QPushButton>(this, u"Command6"_s);
 
-    connect(Command1, &QPushButton::clicked, this, &CalcForm::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &CalcForm::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &CalcForm::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &CalcForm::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &CalcForm::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &CalcForm::Command6_Click);
+    kernel::connectButtons(this, {{u"Command1"_s, &CalcForm::Command1_Click},
+                                  {u"Command2"_s, &CalcForm::Command2_Click},
+                                  {u"Command3"_s, &CalcForm::Command3_Click},
+                                  {u"Command4"_s, &CalcForm::Command4_Click},
+                                  {u"Command5"_s, &CalcForm::Command5_Click},
+                                  {u"Command6"_s, &CalcForm::Command6_Click}});
 
     Text1[0]->setFocus();
 }
@@ -152,36 +124,20 @@ std::optional<CalcForm::Problem> CalcForm::readProblem()
 {
     if (!checkEntries())
         return std::nullopt;
-    const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
-    const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
-    const std::optional<qint64> n1 = d2 ? kernel::readEntry(Text1[0]) : std::nullopt;
-    const std::optional<qint64> n2 = n1 ? kernel::readEntry(Text1[2]) : std::nullopt;
-    const std::optional<qint64> w1 = n2 ? readWholePart(Text1[4]) : std::nullopt;
-    const std::optional<qint64> w2 = w1 ? readWholePart(Text1[5]) : std::nullopt;
-    if (!w2 || refusedDenominators(*d1, *d2))
+    const auto read = kernel::readAll({Text1[1], Text1[3], Text1[0], Text1[2], kernel::Field::wholePart(Text1[4]),
+                                       kernel::Field::wholePart(Text1[5])});
+    if (!read)
         return std::nullopt;
-    if (*n1 < 0)
-        return refused(Text1[0], messages::numeratorBelowZero);
-    if (*n2 < 0)
-        return refused(Text1[2], messages::numeratorBelowZero);
-    if (*w1 < 0)
-        return refused(Text1[4], messages::wholeBelowZero);
-    if (*w2 < 0)
-        return refused(Text1[5], messages::wholeBelowZero);
+    const auto [d1, d2, n1, n2, w1, w2] = *read;
+    if (!kernel::atLeast({{Text1[1], d1}, {Text1[3], d2}}, 1, messages::denominatorBelowOne)
+        || !kernel::atLeast({{Text1[0], n1}, {Text1[2], n2}}, 0, messages::numeratorBelowZero)
+        || !kernel::atLeast({{Text1[4], w1}, {Text1[5], w2}}, 0, messages::wholeBelowZero))
+        return std::nullopt;
 
-    const qint64 m = *numbers::tuubun(*d1, *d2);
-    return Problem{.n1 = *n1, .d1 = *d1, .n2 = *n2, .d2 = *d2,
+    const fractions::Conversion converted = *fractions::convert(n1, d1, n2, d2);
+    return Problem{.n1 = n1, .d1 = d1, .n2 = n2, .d2 = d2,
                    .hasW1 = !numbers::isEmpty(Text1[4]->text()), .hasW2 = !numbers::isEmpty(Text1[5]->text()),
-                   .w1 = *w1, .w2 = *w2, .m = m, .c1 = *n1 * (m / *d1), .c2 = *n2 * (m / *d2)};
-}
-
-bool CalcForm::refusedDenominators(qint64 d1, qint64 d2)
-{
-    if (d1 < 1)
-        (void)kernel::refuse(Text1[1], messages::denominatorBelowOne);
-    else if (d2 < 1)
-        (void)kernel::refuse(Text1[3], messages::denominatorBelowOne);
-    return d1 < 1 || d2 < 1;
+                   .w1 = w1, .w2 = w2, .m = converted.m, .c1 = converted.c1, .c2 = converted.c2};
 }
 
 void CalcForm::showCommonDenominator(qint64 m)
@@ -208,10 +164,8 @@ void CalcForm::showConversion(const Problem &problem)
 
 void CalcForm::drawFractions(const Problem &problem)
 {
-    tile(problem.m, problem.c1, firstConvertedTileX, upperRowY);
-    tile(problem.m, problem.c2, secondConvertedTileX, upperRowY);
-    tile(problem.d1, problem.n1, firstTileX, upperRowY);
-    tile(problem.d2, problem.n2, secondTileX, upperRowY);
+    kernel::fractionPair::drawFractions(surface, variables, {problem.m, problem.c1, problem.c2},
+                                        {problem.n1, problem.d1}, {problem.n2, problem.d2});
 }
 
 void CalcForm::openAnswer()
@@ -259,9 +213,7 @@ void CalcForm::tile(qint64 bunbo, qint64 bunsi, qint64 kitenx, qint64 kiteny)
 
 void CalcForm::stack(qint64 maisuu, qint64 tkitenx)
 {
-    variables.maisuu = maisuu;
-    variables.tkitenx = tkitenx;
-    surface->tail2(variables);
+    kernel::fractionPair::drawStacks(surface, variables, maisuu, {tkitenx});
 }
 
 // 通分(分母）: the common denominator only; the numerators are not even read.
@@ -269,11 +221,13 @@ void CalcForm::Command1_Click()
 {
     if (!checkEntries())
         return;
-    const std::optional<qint64> d1 = kernel::readEntry(Text1[1]);
-    const std::optional<qint64> d2 = d1 ? kernel::readEntry(Text1[3]) : std::nullopt;
-    if (!d2 || refusedDenominators(*d1, *d2))
+    const auto read = kernel::readAll({Text1[1], Text1[3]});
+    if (!read)
         return;
-    showCommonDenominator(*numbers::tuubun(*d1, *d2));
+    const auto [d1, d2] = *read;
+    if (!kernel::atLeast({{Text1[1], d1}, {Text1[3], d2}}, 1, messages::denominatorBelowOne))
+        return;
+    showCommonDenominator(*numbers::tuubun(d1, d2));
 }
 
 // はじめから: the window as it opened, ready for the next problem.
@@ -298,13 +252,12 @@ void CalcForm::Command5_Click()
         (void)kernel::message(this, messages::cannotReduce);
         return;
     }
-    const std::optional<qint64> an = kernel::readLabel(Label2[5]);
-    const std::optional<qint64> ad = an ? kernel::readLabel(Label2[6]) : std::nullopt;
-    if (!ad)
+    const auto read = kernel::readAll({Label2[5], Label2[6]});
+    if (!read)
         return;
-    const std::optional<qint64> g = numbers::yakusuu(*an, *ad, *ad);
-    // A quotient equal to the numerator: the answer is in lowest terms already.
-    if (!g || *an / *g == *an) {
+    const auto [an, ad] = *read;
+    const std::optional<fractions::Fraction> reduced = fractions::reduction(an, ad);
+    if (!reduced) {
         (void)kernel::message(this, messages::cannotReduce);
         return;
     }
@@ -314,10 +267,16 @@ void CalcForm::Command5_Click()
 
     Label1[4]->setCaption(u"="_s);
     Line1[4]->show();
-    Label2[10]->setCaption(numbers::plainText(*ad / *g));
-    Label2[11]->setCaption(numbers::plainText(*an / *g));
+    Label2[10]->setCaption(numbers::plainText(reduced->denominator));
+    Label2[11]->setCaption(numbers::plainText(reduced->numerator));
     Label2[9]->setCaption(Label2[4]->caption());
-    tile(*ad / *g, *an / *g, *left, lowerRowY);
+    tile(reduced->denominator, reduced->numerator, *left, lowerRowY);
+}
+
+// 通分(分母・分子）
+void CalcForm::Command3_Click()
+{
+    convert();
 }
 
 void CalcForm::Command6_Click()

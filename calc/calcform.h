@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/fractionpair.h"
 #include "kernel/layout.h"
 #include "kernel/surface.h"
 #include "kernel/tiles.h"
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QLineEdit;
-class QPushButton;
 
 // The calculation window that the addition and the subtraction tools share: two
 // numbers typed as whole part, numerator and denominator, worked out one step a
@@ -66,11 +66,13 @@ protected:
 
     // Where the pictures stand, in twips: left edges of the stacks, whose top is
     // fixed, and of the tiles, and the tops of the two rows of tiles.
-    static constexpr qint64 firstStackX = 900, secondStackX = 3000, firstConvertedStackX = 5300,
-                            secondConvertedStackX = 7200, answerStackX = 9800;
-    static constexpr qint64 firstTileX = 500, secondTileX = 2500, firstConvertedTileX = 5000,
-                            secondConvertedTileX = 7000, answerTileX = 9500, besideAnswerTileX = 11500;
-    static constexpr qint64 upperRowY = 5000, lowerRowY = 7000;
+    static constexpr qint64 firstStackX = kernel::fractionPair::firstStackX,
+                            secondStackX = kernel::fractionPair::secondStackX,
+                            firstConvertedStackX = kernel::fractionPair::firstConvertedStackX,
+                            secondConvertedStackX = kernel::fractionPair::secondConvertedStackX, answerStackX = 9800;
+    static constexpr qint64 firstConvertedTileX = kernel::fractionPair::firstConvertedTileX, answerTileX = 9500,
+                            besideAnswerTileX = 11500;
+    static constexpr qint64 upperRowY = kernel::fractionPair::tileTop, lowerRowY = 7000;
 
     Variables &variables;
     const QString sign;
@@ -80,21 +82,19 @@ protected:
     std::array<kernel::Label *, 9> Label1;
     std::array<kernel::Label *, 12> Label2;
     std::array<QWidget *, 6> Line1;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
 
 private:
     void Command1_Click();
     void Command2_Click();
-    virtual void Command3_Click() = 0;
+    void Command3_Click();
     virtual void Command4_Click() = 0;
     void Command5_Click();
     void Command6_Click();
 
-    // Tells the pupil about a denominator below 1, the first one first; true when
-    // there was one.
-    bool refusedDenominators(qint64 d1, qint64 d2);
-
     // Where 約分 draws the reduced fraction; nullopt once the pupil has been told
     // that a number it reads back cannot be read.
     virtual std::optional<qint64> reducedLeft() = 0;
+    // 通分(分母・分子）: reads the problem, shows and draws its conversion; nullopt
+    // after a refusal.
+    virtual std::optional<Problem> convert() = 0;
 };

@@ -1,6 +1,7 @@
 #include "hikiform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractions.h"
 #include "kernel/messages.h"
 
 using namespace Qt::StringLiterals;
@@ -32,18 +33,13 @@ void HikiForm::drawConversion(const Problem &problem)
     // When the first fraction part is the smaller, one whole of the first number is
     // taken from its stack and laid below it as a full tile. A whole part of 0 has
     // no whole to give.
-    if (problem.c1 < problem.c2 && problem.w1 >= 1) {
+    if (fractions::borrows({problem.m, problem.c1, problem.c2}, problem.w1)) {
         stack(problem.w1 - 1, firstConvertedStackX);
         tile(problem.m, problem.m, firstConvertedTileX, lowerRowY);
     } else if (problem.hasW1) {
         stack(problem.w1, firstConvertedStackX);
     }
     drawFractions(problem);
-}
-
-void HikiForm::Command3_Click()
-{
-    convert();
 }
 
 void HikiForm::Command4_Click()
@@ -53,10 +49,9 @@ void HikiForm::Command4_Click()
     if (!checkEntries() || !problem)
         return;
     const qint64 m = problem->m;
-    // Both numbers counted in strips of 1/m.
-    const qint64 first = m * problem->w1 + problem->c1;
-    const qint64 second = m * problem->w2 + problem->c2;
-    if (first < second) {
+    const std::optional<fractions::Mixed> difference =
+        fractions::subtract({m, problem->c1, problem->c2}, problem->w1, problem->w2);
+    if (!difference) {
         // No answer stays beside a problem that has none: only the conversion is left.
         clearAnswer();
         surface->erase();
@@ -64,16 +59,13 @@ void HikiForm::Command4_Click()
         (void)kernel::refuse(Text1[4], messages::minuendTooSmall);
         return;
     }
-    const qint64 whole = (first - second) / m;
-    const qint64 rest = (first - second) % m;
-
     openAnswer();
-    showAnswerFraction(rest, m);
-    if (rest != 0)
-        tile(m, rest, answerTileX, upperRowY);
-    showAnswerWhole(whole);
-    if (whole != 0)
-        stack(whole, answerStackX);
+    showAnswerFraction(difference->rest, m);
+    if (difference->rest != 0)
+        tile(m, difference->rest, answerTileX, upperRowY);
+    showAnswerWhole(difference->whole);
+    if (difference->whole != 0)
+        stack(difference->whole, answerStackX);
 }
 
 std::optional<qint64> HikiForm::reducedLeft()

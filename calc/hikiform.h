@@ -12,12 +12,11 @@ public:
     explicit HikiForm(CalcForm::Variables &variables);
 
 private:
-    void Command3_Click() override;
     void Command4_Click() override;
     std::optional<qint64> reducedLeft() override;
 
     // 通分(分母・分子）, which 答え performs first.
-    std::optional<Problem> convert();
+    std::optional<Problem> convert() override;
     // The pictures of 通分(分母・分子）: the stacks, the borrowed whole and the tiles.
     void drawConversion(const Problem &problem);
 };

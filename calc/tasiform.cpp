@@ -1,6 +1,7 @@
 #include "tasiform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +30,6 @@ std::optional<CalcForm::Problem> TasiForm::convert()
     return problem;
 }
 
-void TasiForm::Command3_Click()
-{
-    convert();
-}
-
 void TasiForm::Command4_Click()
 {
     const std::optional<Problem> problem = convert();
@@ -41,22 +37,19 @@ void TasiForm::Command4_Click()
     if (!checkEntries() || !problem)
         return;
     const qint64 m = problem->m;
-    const qint64 wholes = problem->w1 + problem->w2;
-    const qint64 strips = problem->c1 + problem->c2;
-    const qint64 carried = strips / m;
-    const qint64 rest = strips - carried * m;
+    const fractions::Sum sum = fractions::add({m, problem->c1, problem->c2}, problem->w1, problem->w2);
 
     openAnswer();
     // One full tile pictures the carried wholes, however many they are.
-    if (carried != 0)
+    if (sum.carried != 0)
         tile(m, m, answerTileX, upperRowY);
-    showAnswerFraction(rest, m);
-    if (rest != 0)
-        tile(m, rest, carried != 0 ? besideAnswerTileX : answerTileX, upperRowY);
-    showAnswerWhole(wholes + carried);
+    showAnswerFraction(sum.rest, m);
+    if (sum.rest != 0)
+        tile(m, sum.rest, sum.carried != 0 ? besideAnswerTileX : answerTileX, upperRowY);
+    showAnswerWhole(sum.wholes + sum.carried);
     // The stack shows the typed whole parts only; the full tile shows the carry.
-    if (wholes != 0)
-        stack(wholes, answerStackX);
+    if (sum.wholes != 0)
+        stack(sum.wholes, answerStackX);
 }
 
 // The reduced fraction stands below the answer's fraction tile, which moved right

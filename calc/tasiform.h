@@ -12,10 +12,9 @@ public:
     explicit TasiForm(CalcForm::Variables &variables);
 
 private:
-    void Command3_Click() override;
     void Command4_Click() override;
     std::optional<qint64> reducedLeft() override;
 
     // 通分(分母・分子）, which 答え performs first.
-    std::optional<Problem> convert();
+    std::optional<Problem> convert() override;
 };

@@ -21,8 +21,9 @@ bool isEmpty(const QString &text);
 // A text that is not a number, or lies outside -32768..32767, is refused (nullopt).
 [[nodiscard]] std::optional<qint64> entryValue(const QString &text);
 
-// The same reading, without rounding and without the 16-bit range.
-[[nodiscard]] std::optional<double> floatValue(const QString &text);
+// The text with its blanks trimmed and full-width characters narrowed, when it
+// spells a number by the entry rule's form; nullopt otherwise.
+[[nodiscard]] std::optional<QString> numberText(const QString &text);
 
 // Reads back a number that the program itself wrote into a label: the same reading
 // as the entry rule but without the 16-bit range, so large common denominators come
@@ -38,18 +39,19 @@ QString signedPlaceText(qint64 value);
 // Int: the largest whole number not above x.
 qint64 floorOf(double x);
 
-// Mod: the remainder with the sign of the left side. divisor must not be 0.
-qint64 mod(qint64 dividend, qint64 divisor);
-
 // The least common multiple of two denominators; refused below 1.
 [[nodiscard]] std::optional<qint64> tuubun(qint64 d1, qint64 d2);
 
-// The least common multiple as the quizzes find it, stepping the larger one's
-// multiples; the same number as tuubun. Refused below 1.
-[[nodiscard]] std::optional<qint64> baisuu(qint64 d1, qint64 d2);
+// The least common multiple as the quizzes name it: the same number as tuubun.
+[[nodiscard]] inline std::optional<qint64> baisuu(qint64 d1, qint64 d2)
+{
+    return tuubun(d1, d2);
+}
 
 // The largest common divisor of a and b that is not above start; refused for a
 // start below 1, where a descending search would never end or divide by zero.
+// Every caller starts from a or b, where the greatest common divisor is the
+// answer at once; a start below it costs a walk up to its square root.
 [[nodiscard]] std::optional<qint64> yakusuu(qint64 a, qint64 b, qint64 start);
 
 // Reseeds the random generator from the clock, once before each new problem.

@@ -1,6 +1,7 @@
 #include "surface.h"
 
-#include "layout.h"
+#include "controls.h"
+#include "fonts.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -193,22 +194,6 @@ QFont drawnTextFont(double pixels)
     return font;
 }
 
-QString tileDescription(qint64 bunbo, qint64 bunsi)
-{
-    // 個 reads right after any number, where つ stops at 9.
-    if (bunbo < 1)
-        return u"等分できないので、かかれないタイル図"_s;
-    if (bunsi < 0)
-        return u"%1等分して青いところがなく、下に%2個分の青がはみ出したタイル図"_s.arg(bunbo).arg(-bunsi);
-    if (bunsi == 0)
-        return u"%1等分して青いところがないタイル図"_s.arg(bunbo);
-    if (bunsi == bunbo)
-        return u"%1等分して%1個すべてが青いタイル図"_s.arg(bunbo);
-    if (bunsi > bunbo)
-        return u"%1等分して%2個分が青く、上に%3個分の青がはみ出したタイル図"_s.arg(bunbo).arg(bunsi).arg(bunsi - bunbo);
-    return u"%1等分して%2個が青いタイル図"_s.arg(bunbo).arg(bunsi);
-}
-
 void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
                      const QRectF &visible, const Scale &scale)
 {
@@ -235,7 +220,7 @@ DrawingSurface::DrawingSurface(QWidget *window)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(window->size());
-    lower();
+    layBeneath(this);
     window->installEventFilter(this);
 }
 
@@ -278,6 +263,16 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
 void DrawingSurface::tail(const tiles::Inputs &inputs)
 {
     draw(tiles::tail(inputs), tileDescription(inputs.bunbo, inputs.bunsi));
+}
+
+void DrawingSurface::tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi, const tiles::Place &place)
+{
+    variables.bunbo = bunbo;
+    variables.bunsi = bunsi;
+    variables.kitenx = place.kitenx;
+    variables.kiteny = place.kiteny;
+    variables.ookisa = place.ookisa;
+    tail(variables);
 }
 
 void DrawingSurface::tail2(const tiles::Inputs &inputs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "tiles.h"
 #include "zoom.h"
 
@@ -26,6 +27,10 @@ public:
     void draw(const tiles::Primitives &primitives, const QString &description);
     void tail(const tiles::Inputs &inputs);
     void tail2(const tiles::Inputs &inputs);
+    // Draws the tile diagram of bunbo and bunsi with its top-left corner at
+    // (kitenx, kiteny) and the side ookisa, leaving them in the window's variables
+    // as the drawing read them.
+    void tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi, const tiles::Place &place);
     // Clears every picture; controls and variables stay as they are.
     void erase();
     // Clears the pictures that lie wholly between the x positions left and right,
@@ -68,9 +73,6 @@ private:
     Scale cachedScale_;
     std::size_t cachedPictures_ = 0; // shown_[0, cachedPictures_) is on the cache
 };
-
-// The words for a tile diagram of bunbo strips, bunsi of them blue.
-QString tileDescription(qint64 bunbo, qint64 bunsi);
 
 // The font of a drawn text whose characters are pixels tall on the painted device.
 QFont drawnTextFont(double pixels);

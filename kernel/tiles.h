@@ -56,6 +56,11 @@ struct Inputs {
     qint64 tkitenx = 0; // left edge of the stack's first square
 };
 
+// Where a tile diagram stands: its top-left corner and its side.
+struct Place {
+    qint64 kitenx, kiteny, ookisa;
+};
+
 // The tile diagram of bunbo, bunsi, ookisa, kitenx, kiteny: the blue box, the left
 // and right edges, then bunbo + 1 strip lines from the top edge down. Nothing for
 // a bunbo below 1, which every window refuses before it draws.

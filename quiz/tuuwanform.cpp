@@ -3,6 +3,7 @@
 #include "bark.h"
 #include "commonhint.h"
 #include "commonproblem.h"
+#include "gameclock.h"
 #include "hint.h"
 
 #include "kernel/entries.h"
@@ -12,7 +13,6 @@
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,10 +26,7 @@ using kernel::Kind;
 namespace {
 
 const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
 const QColor red(255, 0, 0);
-
-constexpr qint64 gameSeconds = 180;
 
 const kernel::Control controls[] = {
     {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"左の問題の分子"_s},
@@ -66,13 +63,6 @@ const kernel::Bar bars[] = {
     {u"Line1(3)"_s, 7560, 8640, 1320, true, u"右の答えの分数の線"_s},
 };
 
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 TuuwanForm::TuuwanForm(Variables &variables)
@@ -97,38 +87,28 @@ TuuwanForm::TuuwanForm(Variables &variables)
     Label8 = kernel::control<kernel::Label>(this, u"Label8"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setInterval(1000);
+    clock_ = new quiz::GameClock(this, Label7, variables_.t, numbers::plainText);
 
-    const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
-    connect(button(u"Command1"_s), &QPushButton::clicked, this, &TuuwanForm::Command1_Click);
-    connect(button(u"Command2"_s), &QPushButton::clicked, this, &TuuwanForm::Command2_Click);
-    connect(button(u"Command3"_s), &QPushButton::clicked, this, &TuuwanForm::Command3_Click);
-    connect(button(u"Command4"_s), &QPushButton::clicked, this, &TuuwanForm::Command4_Click);
-    connect(button(u"Command5"_s), &QPushButton::clicked, this, &TuuwanForm::Command5_Click);
-    connect(Timer1, &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
+    kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click},
+                                  {u"Command2"_s, &TuuwanForm::Command2_Click},
+                                  {u"Command3"_s, &TuuwanForm::Command3_Click},
+                                  {u"Command4"_s, &TuuwanForm::Command4_Click},
+                                  {u"Command5"_s, &TuuwanForm::Command5_Click}});
+    connect(clock_->timer(), &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
     // The right denominator repeats the left one the moment either changes, however
     // it changes (typing, pasting, undo, a screen reader setting the text), instead
     // of polling; so nothing runs while nobody types.
     connect(Text1[1], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
     connect(Text1[3], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
-    kernel::setReturnButton(Text1[3], button(u"Command2"_s));
+    kernel::setReturnButton(Text1[3], kernel::control<QPushButton>(this, u"Command2"_s));
     Text1[0]->setFocus();
-}
-
-void TuuwanForm::closeEvent(QCloseEvent *event)
-{
-    // A game in progress ends with the window, without its message.
-    Timer1->stop();
-    QWidget::closeEvent(event);
 }
 
 // はじめる: problems without a time limit; the count goes on.
 void TuuwanForm::Command1_Click()
 {
     clearProblem();
-    Timer1->stop();
+    clock_->stop();
     Label7->setCaption({});
     poseProblem();
 }
@@ -140,47 +120,18 @@ void TuuwanForm::Command2_Click()
         (void)kernel::message(this, messages::pressStart);
         return;
     }
-    if (std::any_of(std::begin(Text1), std::end(Text1),
-                    [](const QLineEdit *box) { return numbers::isEmpty(box->text()); })) {
-        if (kernel::message(this, messages::enterAnswers))
-            kernel::focusFirstEmpty({Text1[0], Text1[1], Text1[2], Text1[3]});
+    if (!kernel::demandFilled({Text1[0], Text1[1], Text1[2], Text1[3]}, messages::enterAnswers))
         return;
-    }
-    const std::optional<qint64> q1 = kernel::readLabel(Label1[1]);
-    if (!q1)
+    const auto read =
+        kernel::readAll({Label1[1], Label1[3], Label1[0], Label1[2], Text1[1], Text1[3], Text1[0], Text1[2]});
+    if (!read)
         return;
-    const std::optional<qint64> q2 = kernel::readLabel(Label1[3]);
-    if (!q2)
+    const auto [q1, q2, p1, p2, y1, y2, x1, x2] = *read;
+    if (!kernel::atLeast({{Text1[1], y1}, {Text1[3], y2}}, 1, messages::denominatorBelowOne))
         return;
-    const std::optional<qint64> p1 = kernel::readLabel(Label1[0]);
-    if (!p1)
-        return;
-    const std::optional<qint64> p2 = kernel::readLabel(Label1[2]);
-    if (!p2)
-        return;
-    const std::optional<qint64> y1 = kernel::readEntry(Text1[1]);
-    if (!y1)
-        return;
-    const std::optional<qint64> y2 = kernel::readEntry(Text1[3]);
-    if (!y2)
-        return;
-    const std::optional<qint64> x1 = kernel::readEntry(Text1[0]);
-    if (!x1)
-        return;
-    const std::optional<qint64> x2 = kernel::readEntry(Text1[2]);
-    if (!x2)
-        return;
-    if (*y1 < 1) {
-        (void)kernel::refuse(Text1[1], messages::denominatorBelowOne);
-        return;
-    }
-    if (*y2 < 1) {
-        (void)kernel::refuse(Text1[3], messages::denominatorBelowOne);
-        return;
-    }
 
-    const quiz::CommonProblem problem{.p1 = *p1, .q1 = *q1, .p2 = *p2, .q2 = *q2};
-    const quiz::CommonAnswer answer{.x1 = *x1, .y1 = *y1, .x2 = *x2, .y2 = *y2};
+    const quiz::CommonProblem problem{.p1 = p1, .q1 = q1, .p2 = p2, .q2 = q2};
+    const quiz::CommonAnswer answer{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
     if (quiz::isLeastCommonAnswer(problem, answer)) {
         Label8->setCaption({});
         Picture1->show();
@@ -221,10 +172,8 @@ void TuuwanForm::Command3_Click()
 // first tick and the first right answer.
 void TuuwanForm::Command4_Click()
 {
-    Timer1->start();
-    variables_.t = 0;
+    clock_->start();
     variables_.n = 0;
-    setTextColour(Label7, blue);
     mondai();
 }
 
@@ -235,25 +184,16 @@ void TuuwanForm::Command5_Click()
     Text1[0]->setFocus();
 }
 
-// One second of the three-minute game. The last tick stops the timer before its
-// message, so the countdown never goes below 0 while the message is open.
+// One second of the three-minute game; at its end the boxes are crossed out and
+// the count starts again.
 void TuuwanForm::Timer1_Timer()
 {
-    ++variables_.t;
-    const qint64 remaining = gameSeconds - variables_.t;
-    Label7->setCaption(u"あと"_s + numbers::plainText(remaining) + u"秒です"_s);
-    if (remaining == 0) {
-        for (QLineEdit *box : Text1)
-            box->setText(u"×"_s);
-        variables_.n = 0;
-        Timer1->stop();
-        if (!kernel::message(this, messages::commonGameOver))
-            return;
-    }
-    if (remaining == 60)
-        setTextColour(Label7, yellow);
-    if (remaining == 30)
-        setTextColour(Label7, red);
+    if (clock_->tick() != 0)
+        return;
+    for (QLineEdit *box : Text1)
+        box->setText(u"×"_s);
+    variables_.n = 0;
+    (void)kernel::message(this, messages::commonGameOver);
 }
 
 // The right answer's denominator box shows the left one's, whatever is typed into it.
@@ -287,16 +227,8 @@ void TuuwanForm::poseProblem()
     Label1[3]->setCaption(numbers::plainText(problem.q2));
     Label1[0]->setCaption(numbers::plainText(problem.p1));
     Label1[2]->setCaption(numbers::plainText(problem.p2));
-    variables_.ookisa = 1500;
-    variables_.bunbo = problem.q1;
-    variables_.bunsi = problem.p1;
-    variables_.kitenx = 100;
-    variables_.kiteny = 3000;
-    surface_->tail(variables_);
-    variables_.bunbo = problem.q2;
-    variables_.bunsi = problem.p2;
-    variables_.kitenx = 2200;
-    surface_->tail(variables_);
+    surface_->tileAt(variables_, problem.q1, problem.p1, {.kitenx = 100, .kiteny = 3000, .ookisa = 1500});
+    surface_->tileAt(variables_, problem.q2, problem.p2, {.kitenx = 2200, .kiteny = 3000, .ookisa = 1500});
     Text1[0]->setFocus();
 }
 
@@ -305,16 +237,8 @@ void TuuwanForm::poseProblem()
 void TuuwanForm::drawAnswer(const quiz::CommonAnswer &answer)
 {
     surface_->eraseBetween(4800, 7500 + 1500);
-    variables_.ookisa = 1500;
-    variables_.bunsi = answer.x1;
-    variables_.bunbo = answer.y1;
-    variables_.kitenx = 4800;
-    variables_.kiteny = 3000;
-    surface_->tail(variables_);
-    variables_.bunsi = answer.x2;
-    variables_.bunbo = answer.y2;
-    variables_.kitenx = 7500;
-    surface_->tail(variables_);
+    surface_->tileAt(variables_, answer.y1, answer.x1, {.kitenx = 4800, .kiteny = 3000, .ookisa = 1500});
+    surface_->tileAt(variables_, answer.y2, answer.x2, {.kitenx = 7500, .kiteny = 3000, .ookisa = 1500});
 }
 
 void TuuwanForm::emptyBoxes()

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
 
 namespace kernel {
 class DrawingSurface;
@@ -15,6 +14,7 @@ class Picture;
 
 namespace quiz {
 struct CommonAnswer;
+class GameClock;
 }
 
 // ヴォリン, the common-denominator quiz: it poses two fractions with different
@@ -34,9 +34,6 @@ public:
     };
 
     explicit TuuwanForm(Variables &variables);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void Command1_Click();
@@ -64,6 +61,6 @@ private:
     kernel::Label *Label7;
     kernel::Label *Label8; // the hint after a wrong answer
     kernel::Picture *Picture1;
-    QTimer *Timer1;
+    quiz::GameClock *clock_;
     int wrongTries_ = 0; // at the problem on screen
 };

@@ -1,6 +1,7 @@
 #include "yakumonform.h"
 
 #include "bark.h"
+#include "gameclock.h"
 #include "hint.h"
 #include "reductionhint.h"
 #include "reductionproblem.h"
@@ -11,9 +12,7 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
-#include "kernel/zoom.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -24,14 +23,7 @@ using kernel::Kind;
 namespace {
 
 const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
 const QColor red(255, 0, 0);
-
-constexpr qint64 gameSeconds = 180;
-
-// The countdown grows to the left from the right edge of the button column, so
-// that its longest text stays inside the window.
-constexpr int countdownRight = 10455;
 
 const kernel::Control controls[] = {
     {u"Label6"_s, Kind::Label, 360, 120, 7095, 495,
@@ -48,7 +40,9 @@ const kernel::Control controls[] = {
     {u"Command3"_s, Kind::Button, 7800, 2160, 2655, 615, u"３分ゲームにちょう戦"_s, 12},
     {u"Command4"_s, Kind::Button, 7800, 3000, 2655, 615, u"やり直し"_s, 12},
     {u"Command5"_s, Kind::Button, 7800, 3840, 2655, 615, u"答えを確かめる"_s, 12},
-    {u"Label4"_s, Kind::Label, 9600, 4680, 90, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned,
+    // The countdown grows to the left from the right edge of the button column, so
+    // that its longest text stays inside the window.
+    {u"Label4"_s, Kind::Label, 9600, 4680, 855, 285, {}, 14.25, kernel::AutoSize | kernel::RightAligned,
      u"のこり時間"_s, blue},
     {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, u":/dog-puppy.svg"_s, 0, kernel::Hidden, u"子犬の絵"_s},
     {u"Label3"_s, Kind::Label, 9000, 5760, 435, 1455, {}, 72, kernel::AutoSize | kernel::Centred, u"答えのしるし"_s,
@@ -58,17 +52,13 @@ const kernel::Control controls[] = {
     {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, u"正解の数"_s, blue},
 };
 
+constexpr tiles::Place problemTile{.kitenx = 300, .kiteny = 5000, .ookisa = 2500};
+constexpr tiles::Place answerTile{.kitenx = 4000, .kiteny = 5000, .ookisa = 2500};
+
 const kernel::Bar bars[] = {
     {u"Line1(0)"_s, 360, 1800, 2160, true, u"問題の分数の線"_s},
     {u"Line1(1)"_s, 4200, 5760, 2160, true, u"答えの分数の線"_s},
 };
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 } // namespace
 
@@ -95,35 +85,24 @@ YakumonForm::YakumonForm(Variables &variables)
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
     Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setInterval(1000);
+    clock_ = new quiz::GameClock(this, Label4, variables_.tt1, numbers::signedPlaceText);
 
-    const auto button = [this](const QString &name) { return kernel::control<QPushButton>(this, name); };
-    connect(button(u"Command1(0)"_s), &QPushButton::clicked, this, &YakumonForm::Command1_Click);
-    connect(button(u"Command2"_s), &QPushButton::clicked, this, &YakumonForm::Command2_Click);
-    connect(button(u"Command3"_s), &QPushButton::clicked, this, &YakumonForm::Command3_Click);
-    connect(button(u"Command4"_s), &QPushButton::clicked, this, &YakumonForm::Command4_Click);
-    connect(button(u"Command5"_s), &QPushButton::clicked, this, &YakumonForm::Command5_Click);
-    connect(Timer1, &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
-    kernel::onZoom(Label4, [this](const kernel::Scale &) { showCountdown(Label4->caption()); });
-    kernel::setReturnButton(Text1[1], button(u"Command5"_s));
+    kernel::connectButtons(this, {{u"Command1(0)"_s, &YakumonForm::Command1_Click},
+                                  {u"Command2"_s, &YakumonForm::Command2_Click},
+                                  {u"Command3"_s, &YakumonForm::Command3_Click},
+                                  {u"Command4"_s, &YakumonForm::Command4_Click},
+                                  {u"Command5"_s, &YakumonForm::Command5_Click}});
+    connect(clock_->timer(), &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
+    kernel::setReturnButton(Text1[1], kernel::control<QPushButton>(this, u"Command5"_s));
     Text1[0]->setFocus();
-}
-
-void YakumonForm::closeEvent(QCloseEvent *event)
-{
-    // A game in progress ends with the window, without its message.
-    Timer1->stop();
-    QWidget::closeEvent(event);
 }
 
 // はじめる: problems without a time limit.
 void YakumonForm::Command1_Click()
 {
-    Timer1->stop();
+    clock_->stop();
     variables_.n = 0;
-    showCountdown({});
+    Label4->setCaption({});
     Label5->setCaption({});
     nextProblem();
 }
@@ -137,11 +116,9 @@ void YakumonForm::Command2_Click()
 // ３分ゲームにちょう戦: the countdown keeps its old text until the first tick.
 void YakumonForm::Command3_Click()
 {
-    variables_.tt1 = 0;
-    setTextColour(Label4, blue);
+    clock_->start();
     variables_.n = 0;
     Label5->setCaption({});
-    Timer1->start();
     nextProblem();
 }
 
@@ -160,38 +137,20 @@ void YakumonForm::Command5_Click()
         (void)kernel::message(this, messages::pressStart);
         return;
     }
-    if (numbers::isEmpty(Text1[0]->text()) || numbers::isEmpty(Text1[1]->text())) {
-        if (kernel::message(this, messages::enterAnswer))
-            kernel::focusFirstEmpty({Text1[0], Text1[1]});
+    if (!kernel::demandFilled({Text1[0], Text1[1]}, messages::enterAnswer))
         return;
-    }
-    const std::optional<qint64> denominator = kernel::readLabel(Label1[0]);
-    if (!denominator)
+    const auto read = kernel::readAll({Label1[0], Label1[1], Text1[0], Text1[1]});
+    if (!read)
         return;
-    const std::optional<qint64> numerator = kernel::readLabel(Label1[1]);
-    if (!numerator)
+    const auto [denominator, numerator, answerDenominator, answerNumerator] = *read;
+    if (!kernel::atLeast({{Text1[0], answerDenominator}}, 1, messages::denominatorBelowOne))
         return;
-    const std::optional<qint64> answerDenominator = kernel::readEntry(Text1[0]);
-    if (!answerDenominator)
-        return;
-    const std::optional<qint64> answerNumerator = kernel::readEntry(Text1[1]);
-    if (!answerNumerator)
-        return;
-    if (*answerDenominator < 1) {
-        (void)kernel::refuse(Text1[0], messages::denominatorBelowOne);
-        return;
-    }
 
-    variables_.bunbo = *answerDenominator;
-    variables_.bunsi = *answerNumerator;
-    variables_.ookisa = 2500;
-    variables_.kitenx = 4000;
-    variables_.kiteny = 5000;
     Label2[1]->setCaption(u"="_s);
-    surface_->eraseBetween(variables_.kitenx, variables_.kitenx + variables_.ookisa);
-    surface_->tail(variables_);
+    surface_->eraseBetween(answerTile.kitenx, answerTile.kitenx + answerTile.ookisa);
+    surface_->tileAt(variables_, answerDenominator, answerNumerator, answerTile);
 
-    if (quiz::isLowestTerms(*numerator, *denominator, *answerNumerator, *answerDenominator)) {
+    if (quiz::isLowestTerms(numerator, denominator, answerNumerator, answerDenominator)) {
         Label7->setCaption({});
         Picture1->show();
         quiz::bark();
@@ -206,7 +165,7 @@ void YakumonForm::Command5_Click()
     } else {
         ++wrongTries_;
         Label7->setCaption(
-            quiz::reductionHint(*numerator, *denominator, *answerNumerator, *answerDenominator, wrongTries_));
+            quiz::reductionHint(numerator, denominator, answerNumerator, answerDenominator, wrongTries_));
         Label3->setCaption(u"×"_s);
         Text1[0]->clear();
         Text1[1]->clear();
@@ -215,24 +174,15 @@ void YakumonForm::Command5_Click()
     }
 }
 
-// One second of the three-minute game. The last tick stops the timer before its
-// message, so the countdown never goes below 0 while the message is open.
+// One second of the three-minute game; at its end the boxes are crossed out.
 void YakumonForm::Timer1_Timer()
 {
-    ++variables_.tt1;
-    variables_.tt2 = gameSeconds - variables_.tt1;
-    showCountdown(u"あと"_s + numbers::signedPlaceText(variables_.tt2) + u"秒です"_s);
-    if (variables_.tt2 == 0) {
-        Text1[0]->setText(u"×"_s);
-        Text1[1]->setText(u"×"_s);
-        Timer1->stop();
-        if (!kernel::message(this, messages::reductionGameOver))
-            return;
-    }
-    if (variables_.tt2 == 60)
-        setTextColour(Label4, yellow);
-    if (variables_.tt2 == 30)
-        setTextColour(Label4, red);
+    variables_.tt2 = clock_->tick();
+    if (variables_.tt2 != 0)
+        return;
+    Text1[0]->setText(u"×"_s);
+    Text1[1]->setText(u"×"_s);
+    (void)kernel::message(this, messages::reductionGameOver);
 }
 
 // Clears the window of the last problem and poses the next.
@@ -254,17 +204,6 @@ void YakumonForm::poseProblem()
     const quiz::ReductionProblem problem = quiz::drawReductionProblem();
     Label1[0]->setCaption(numbers::plainText(problem.denominator()));
     Label1[1]->setCaption(numbers::plainText(problem.numerator()));
-    variables_.bunbo = problem.denominator();
-    variables_.bunsi = problem.numerator();
-    variables_.ookisa = 2500;
-    variables_.kitenx = 300;
-    variables_.kiteny = 5000;
-    surface_->tail(variables_);
+    surface_->tileAt(variables_, problem.denominator(), problem.numerator(), problemTile);
     Text1[0]->setFocus();
-}
-
-void YakumonForm::showCountdown(const QString &text)
-{
-    Label4->setCaption(text);
-    Label4->move(kernel::scaleOf(this).left(countdownRight) - Label4->width(), Label4->y());
 }

@@ -5,7 +5,10 @@
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
+
+namespace quiz {
+class GameClock;
+}
 
 namespace kernel {
 class DrawingSurface;
@@ -30,9 +33,6 @@ public:
 
     explicit YakumonForm(Variables &variables);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private slots:
     void Command1_Click();
     void Command2_Click();
@@ -44,7 +44,6 @@ private slots:
 private:
     void nextProblem();
     void poseProblem();
-    void showCountdown(const QString &text);
 
     Variables &variables_;
     kernel::DrawingSurface *surface_;
@@ -56,6 +55,6 @@ private:
     kernel::Label *Label5;
     kernel::Label *Label7; // the hint after a wrong answer
     kernel::Picture *Picture1;
-    QTimer *Timer1;
+    quiz::GameClock *clock_;
     int wrongTries_ = 0; // at the problem on screen
 };

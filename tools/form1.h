@@ -29,6 +29,7 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void showCommonDenominator(qint64 m);
 
     Variables &variables;
     kernel::DrawingSurface *surface;

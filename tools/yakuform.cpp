@@ -1,6 +1,7 @@
 #include "yakuform.h"
 
 #include "kernel/entries.h"
+#include "kernel/fractions.h"
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
@@ -57,10 +58,7 @@ YakuForm::YakuForm(QWidget *parent)
 {
     setObjectName(u"yakuForm"_s);
     kernel::setUpWindow(this, u"ピコル"_s, 10155, 7725, kernel::Frame::Resizable);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kernel::systemColour(kernel::SystemColour::Menu));
-    setPalette(background);
-    setAutoFillBackground(true);
+    kernel::setBackground(this, kernel::SystemColour::Menu);
 
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, controls, bars);
@@ -75,48 +73,40 @@ YakuForm::YakuForm(QWidget *parent)
 
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Command1"_s, u"Command2"_s,
                                  u"Command3"_s});
-    connect(kernel::control<QPushButton>(this, u"Command1"_s), &QPushButton::clicked, this,
-            &YakuForm::Command1_Click);
-    connect(kernel::control<QPushButton>(this, u"Command2"_s), &QPushButton::clicked, this,
-            &YakuForm::Command2_Click);
-    connect(kernel::control<QPushButton>(this, u"Command3"_s), &QPushButton::clicked, this,
-            &YakuForm::Command3_Click);
+    kernel::connectButtons(this, {{u"Command1"_s, &YakuForm::Command1_Click},
+                                  {u"Command2"_s, &YakuForm::Command2_Click},
+                                  {u"Command3"_s, &YakuForm::Command3_Click}});
     Text1[0]->setFocus();
 }
 
 // 答えをたしかめる
 void YakuForm::Command1_Click()
 {
-    if (numbers::isEmpty(Text1[1]->text()) || numbers::isEmpty(Text1[2]->text())) {
-        if (kernel::message(this, messages::enterNumeratorAndDenominator))
-            kernel::focusFirstEmpty({Text1[1], Text1[2]});
+    if (!kernel::demandFilled({Text1[1], Text1[2]}, messages::enterNumeratorAndDenominator))
         return;
-    }
-    const std::optional<qint64> bunsi = kernel::readEntry(Text1[1]);
-    if (!bunsi)
+    const auto read = kernel::readAll({Text1[1], Text1[2]});
+    if (!read)
         return;
-    const std::optional<qint64> bunbo = kernel::readEntry(Text1[2]);
-    if (!bunbo)
-        return;
-    if (*bunbo < *bunsi) {
+    const auto [bunsi, bunbo] = *read;
+    if (bunbo < bunsi) {
         if (kernel::refuse(Text1[1], messages::numeratorAboveDenominator))
             Text1[1]->clear();
         return;
     }
     // Below 1 the divisor search has nothing to find; with the test above this
     // also keeps a denominator of 0 or below away from the drawing.
-    if (*bunsi < 1) {
+    if (bunsi < 1) {
         (void)kernel::refuse(Text1[1], messages::numeratorBelowOne);
         return;
     }
 
-    drawTile(*bunsi, *bunbo, enteredLeft);
-    const qint64 divisor = *numbers::yakusuu(*bunsi, *bunbo, *bunsi);
+    drawTile(bunsi, bunbo, enteredLeft);
+    const fractions::Fraction reduced = fractions::lowestTerms(bunsi, bunbo);
     Label2[0]->setCaption(Text1[0]->text());
     Line1[1]->show();
-    Label2[1]->setCaption(numbers::plainText(*bunsi / divisor));
-    Label2[2]->setCaption(numbers::plainText(*bunbo / divisor));
-    drawTile(*bunsi / divisor, *bunbo / divisor, reducedLeft);
+    Label2[1]->setCaption(numbers::plainText(reduced.numerator));
+    Label2[2]->setCaption(numbers::plainText(reduced.denominator));
+    drawTile(reduced.numerator, reduced.denominator, reducedLeft);
     Label1[1]->setCaption(u"="_s);
 }
 

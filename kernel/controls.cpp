@@ -1,0 +1,426 @@
+#include "controls.h"
+
+#include "accessibility.h"
+#include "fitting.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResource>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QSvgRenderer>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace kernel {
+
+namespace {
+
+// Marks the widgets that lie beneath every control.
+constexpr char beneathProperty[] = "polkanoBeneath";
+
+// QLineEdit keeps this margin inside its frame on either side of its text.
+constexpr int lineEditMargin = 2;
+
+bool isNumber(const QString &text)
+{
+    const QStringView digits = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Where the label's text puts ink, in its parent's coordinates. A text that wraps
+// is taken at its lines' whole width.
+QRect inkOf(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect contents = label->contentsRect();
+    const QString text = label->text();
+    if (label->wordWrap() && metrics.horizontalAdvance(text) > contents.width())
+        return metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
+            .translated(label->pos());
+    const QRect line = metrics.boundingRect(contents, static_cast<int>(label->alignment()), text);
+    return metrics.tightBoundingRect(text).translated(label->pos() + QPoint(line.x(), line.y() + metrics.ascent()));
+}
+
+int stackIndex(const QWidget *widget)
+{
+    return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+}
+
+} // namespace
+
+void layBeneath(QWidget *widget)
+{
+    widget->setProperty(beneathProperty, true);
+    widget->lower();
+}
+
+Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
+    : QLabel(parent)
+    , autoSize_(autoSize)
+    , purpose_(accessibleName)
+    , fullFont_(font())
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (!purpose_.isEmpty())
+        setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
+    setAutoFillBackground(opaque_ && !caption.isEmpty());
+    placeFor(fullFont_);
+    fitNumbersBeside();
+}
+
+void Label::setLaidOut(const QRect &box)
+{
+    laidOut_ = box;
+    setGeometry(box);
+}
+
+void Label::setFullFont(const QFont &font)
+{
+    fullFont_ = font;
+    placeFor(fullFont_);
+    fitNumbersBeside();
+}
+
+void Label::rescale(const QRect &box, const QFont &font)
+{
+    setLaidOut(box);
+    fullFont_ = font;
+    placeFor(fullFont_);
+}
+
+void Label::setOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    setAutoFillBackground(opaque_ && !text().isEmpty());
+}
+
+bool Label::showsNumber() const
+{
+    return isNumber(text());
+}
+
+void Label::placeFor(const QFont &font)
+{
+    if (font != this->font())
+        setFont(font);
+    place();
+    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+}
+
+void Label::place()
+{
+    const QString caption = text();
+    if (!autoSize_) {
+        // A centred number wider than its box (a two-digit denominator in a box
+        // laid out for one) grows evenly on both sides instead of being cut off.
+        if (alignment() & Qt::AlignHCenter) {
+            const int width = std::max(laidOut_.width(), fontMetrics().horizontalAdvance(caption) + 2);
+            setGeometry(laidOut_.x() - (width - laidOut_.width()) / 2, laidOut_.y(), width, laidOut_.height());
+        }
+        return;
+    }
+    // An empty label that sizes itself to its text has no width, so an opaque one
+    // leaves no patch of colour on the window.
+    if (caption.isEmpty()) {
+        resize(0, height());
+        keepRightEdge();
+        return;
+    }
+    adjustSize();
+    // At the smallest sizes the text's ink can reach a pixel past its advance.
+    const int inkRight = fontMetrics().tightBoundingRect(caption).right() + 1;
+    if (inkRight > width())
+        resize(inkRight, height());
+    if (centredOnBox_)
+        move(laidOut_.center().x() - width() / 2, y());
+    else if (showsNumber())
+        move(laidOut_.x(), y());
+    keepRightEdge();
+}
+
+void Label::keepRightEdge()
+{
+    if (alignment() & Qt::AlignRight)
+        move(laidOut_.right() + 1 - width(), y());
+}
+
+// Whether the text leaves the window, comes near a bar, a box, a button, a
+// picture or another label's text, lies under an opaque label or covers another
+// text with its background. A control level with the label's laid-out row (a bar
+// beside a whole part) keeps the text clear of its columns, so that a digit never
+// stands over the end of a bar.
+bool Label::collides() const
+{
+    const QWidget *window = parentWidget();
+    const QRect ink = ink_.translated(pos());
+    if (!window->rect().contains(ink))
+        return true;
+    // Half a digit between two numbers, so that they do not read as one.
+    const int gap = std::max(1, QFontMetrics(fullFont_).horizontalAdvance(u'0') / 2);
+    const QRect clear = ink.adjusted(-1, -1, 1, 1);
+    const int index = stackIndex(this);
+    for (const QObject *object : window->children()) {
+        const auto *other = qobject_cast<const QWidget *>(object);
+        if (!other || other == this || other->isHidden() || other->isWindow()
+            || other->property(beneathProperty).toBool())
+            continue;
+        const auto *label = qobject_cast<const Label *>(other);
+        if (!label) {
+            const QRect place = other->geometry();
+            const bool level = place.top() <= laidOut_.bottom() && place.bottom() >= laidOut_.top();
+            if (level ? place.left() <= clear.right() && place.right() >= clear.left() : place.intersects(clear))
+                return true;
+            continue;
+        }
+        if (label->text().isEmpty())
+            continue;
+        const QRect otherInk = label->ink_.translated(label->pos());
+        if (otherInk.intersects(label->showsNumber() ? ink.adjusted(-gap, -1, gap, 1) : clear))
+            return true;
+        const bool otherAbove = stackIndex(label) > index;
+        if (otherAbove ? label->autoFillBackground() && label->geometry().intersects(ink)
+                       : autoFillBackground() && geometry().intersects(otherInk))
+            return true;
+    }
+    return false;
+}
+
+void Label::fitNumbersBeside()
+{
+    if (parentWidget())
+        fitNumbers(parentWidget());
+}
+
+// Numbers that crowd each other shrink together, so that none keeps its full size
+// at another's cost; a number that meets a bar or a box, or would leave the window,
+// shrinks alone. A centred number that grows to the right from its box first tries
+// standing centred on it.
+void Label::fitNumbers(QWidget *window)
+{
+    QList<Label *> numbers;
+    for (Label *label : window->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->showsNumber()) {
+            label->centredOnBox_ = false;
+            label->placeFor(label->fullFont_);
+            numbers.append(label);
+        }
+    }
+    for (;;) {
+        QList<Label *> crowded;
+        for (Label *label : std::as_const(numbers))
+            if (label->font().pointSizeF() > smallestPoints && label->collides())
+                crowded.append(label);
+        if (crowded.isEmpty())
+            return;
+        bool moved = false;
+        for (Label *label : std::as_const(crowded)) {
+            if (label->autoSize_ && (label->alignment() & Qt::AlignHCenter) && !label->centredOnBox_) {
+                label->centredOnBox_ = true;
+                label->placeFor(label->font());
+                moved = true;
+            }
+        }
+        if (!moved)
+            shrinkTogether(crowded);
+    }
+}
+
+// Each crowded number takes the largest share of its full size at which it stands
+// clear while every crowded number is at that share (or smaller, where it already
+// is); the shares are found first and taken together.
+void Label::shrinkTogether(const QList<Label *> &crowded)
+{
+    QList<QFont> current;
+    for (const Label *label : crowded)
+        current.append(label->font());
+    const auto placeAllAt = [&](double share) {
+        for (qsizetype i = 0; i < crowded.size(); ++i) {
+            QFont font = current[i];
+            font.setPointSizeF(std::min(font.pointSizeF(), crowded[i]->fullFont_.pointSizeF() * share));
+            crowded[i]->placeFor(font);
+        }
+    };
+    QList<QFont> fitted;
+    for (Label *label : crowded) {
+        fitted.append(largestFitting(label->font(), [&](const QFont &font) {
+            placeAllAt(font.pointSizeF() / label->fullFont_.pointSizeF());
+            return !label->collides();
+        }));
+    }
+    for (qsizetype i = 0; i < crowded.size(); ++i)
+        crowded[i]->placeFor(fitted[i]);
+}
+
+Entry::Entry(QWidget *parent, bool keepSelection)
+    : QLineEdit(parent)
+    , keepSelection_(keepSelection)
+    , fullFont_(font())
+{
+    setMaxLength(maxEntryLength);
+    // The text takes the whole width inside the frame.
+    setTextMargins(-lineEditMargin, 0, -lineEditMargin, 0);
+    connect(this, &QLineEdit::textChanged, this, &Entry::fit);
+}
+
+void Entry::setFullFont(const QFont &font)
+{
+    fullFont_ = font;
+    fit();
+}
+
+void Entry::rescale(const QRect &box, const QFont &font)
+{
+    // The box first: the font fits the text to the box.
+    setGeometry(box);
+    setFullFont(font);
+}
+
+void Entry::focusOutEvent(QFocusEvent *event)
+{
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusOutEvent(event);
+    if (keepSelection_ && start >= 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(0);
+}
+
+void Entry::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+// Whether the text shows whole in the font: QLineEdit wants a pixel past the
+// text and room for the cursor, or it scrolls.
+bool Entry::fits(const QFont &font) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int width = contents.width() - 2 * lineEditMargin - textMargins().left() - textMargins().right();
+    const QFontMetrics metrics(font);
+    const QString shown = displayText();
+    const int used = metrics.horizontalAdvance(shown) + 1 + style()->pixelMetric(QStyle::PM_TextCursorWidth);
+    return used <= width && metrics.tightBoundingRect(shown).width() <= width
+           && metrics.height() <= contents.height();
+}
+
+void Entry::fit()
+{
+    const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return fits(font); });
+    if (fitting != font())
+        setFont(fitting);
+}
+
+void Entry::setReturnButton(QAbstractButton *button)
+{
+    returnButton_ = button;
+}
+
+void Entry::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!isReturn || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (returnButton_)
+        returnButton_->click();
+    else
+        focusNextBox();
+}
+
+void Entry::focusNextBox()
+{
+    for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (qobject_cast<QLineEdit *>(next) && next->window() == window() && next->isVisible()
+            && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            // As Tab does, the focus selects the box's text, ready to be typed over.
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
+    : QWidget(parent)
+    , resource_(resource)
+    , atNormalSize_(renderedImage(QString(resource).replace(u".svg"_s, u".argb32"_s)))
+    , sunken_(sunken)
+{
+    showAsImage(this);
+    drawnSize_ = atNormalSize_.isNull() ? renderer()->defaultSize() : atNormalSize_.size();
+    pictureSize_ = drawnSize_;
+    if (sunken_)
+        pictureSize_ += QSize(4, 4);
+}
+
+// The SVG is read only when the picture is first drawn at another size than 100 %.
+QSvgRenderer *Picture::renderer()
+{
+    if (!renderer_)
+        renderer_ = new QSvgRenderer(resource_, this);
+    return renderer_;
+}
+
+QSize Picture::pictureSize() const
+{
+    return (QSizeF(pictureSize_) * scale_).toSize();
+}
+
+void Picture::setScale(double factor)
+{
+    scale_ = factor;
+    update();
+}
+
+void Picture::rescale(const QRect &box, double factor, bool autoSize)
+{
+    setScale(factor);
+    setGeometry(autoSize ? QRect(box.topLeft(), pictureSize()) : box);
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int border = sunken_ ? qRound(2 * scale_) : 0;
+    if (sunken_)
+        qDrawShadePanel(&painter, rect(), palette(), true, border);
+    if (scale_ == 1 && devicePixelRatio() == 1 && !atNormalSize_.isNull())
+        painter.drawImage(border, border, atNormalSize_);
+    else
+        renderer()->render(&painter, QRectF(QPointF(border, border), QSizeF(drawnSize_) * scale_));
+}
+
+QImage renderedImage(const QString &resource)
+{
+    const QResource file(resource);
+    quint32 dimensions[2];
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression
+        || file.size() < qint64(sizeof dimensions))
+        return {};
+    std::memcpy(dimensions, file.data(), sizeof dimensions);
+    const quint64 pixels = quint64(dimensions[0]) * dimensions[1];
+    const qint64 bytes = file.size() - qint64(sizeof dimensions);
+    if (pixels == 0 || bytes % 4 != 0 || quint64(bytes / 4) != pixels)
+        return {};
+    QImage image(static_cast<int>(dimensions[0]), static_cast<int>(dimensions[1]), QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(image.bits(), file.data() + sizeof dimensions, 4 * pixels);
+    return image;
+}
+
+} // namespace kernel

@@ -1,0 +1,151 @@
+#pragma once
+
+// The controls that layout tables build besides buttons: labels, entry boxes and
+// pictures. Each lays itself out again for a new zoom from the box and font the
+// builder gives it.
+
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QSvgRenderer;
+
+namespace kernel {
+
+// The longest text an entry box takes. Every number a pupil types, long decimals
+// included, and any whole-part text fit in 32 characters; a longer text, pasted or
+// otherwise, is cut there, so that no text can take seconds to lay out.
+constexpr int maxEntryLength = 32;
+
+// Lays the widget beneath every control of its window, as a drawing surface or a
+// background picture is; numbers need not keep clear of it.
+void layBeneath(QWidget *widget);
+
+// A label whose caption can size it to its text, as the layout asks, shown as plain
+// text: a caption copied from what the pupil typed is never read as markup. A label with
+// an accessible name tells screen readers that name before its caption, as in
+// "答えの分子、3": the name alone would hide the caption from them. A label that
+// sizes itself keeps its left edge, or its right edge when it is right-aligned.
+//
+// A label that shows a number keeps every digit whole and free: where its text
+// would leave the window, meet a bar, a box, a button, a picture or another
+// label's text, or lie under an opaque label or cover a text with its own
+// background, its font shrinks just enough from the full font. Every such label of the window is fitted again whenever a caption
+// changes. A label with nothing to show paints no background.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    Label(QWidget *parent, bool autoSize, const QString &accessibleName = {});
+    // The place and size of the layout, from which the label grows.
+    void setLaidOut(const QRect &box);
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+    // The font of the text when it fits, at the window's zoom; a number shrinks from it.
+    void setFullFont(const QFont &font);
+    // Whether the label paints its background while it has something to show.
+    void setOpaque(bool opaque);
+    // The box and full font at a new zoom. The numbers are not fitted here: the
+    // window fits them all once every control has its new place.
+    void rescale(const QRect &box, const QFont &font);
+    // Fits every number label of the window to the room it has.
+    static void fitNumbers(QWidget *window);
+
+private:
+    bool showsNumber() const;
+    void placeFor(const QFont &font);
+    void place();
+    void keepRightEdge();
+    bool collides() const;
+    void fitNumbersBeside();
+    static void shrinkTogether(const QList<Label *> &crowded);
+
+    bool autoSize_;
+    bool opaque_ = true;
+    bool centredOnBox_ = false; // moved from its left edge to make room
+    QString purpose_;
+    QRect laidOut_;
+    QFont fullFont_;
+    QRect ink_; // where the text puts ink, in the label's own coordinates
+};
+
+// An entry box that can keep its selection shown while another control has the
+// focus, so that a refused number stays marked after the pupil clicks elsewhere. It
+// takes at most maxEntryLength characters. Its text has the whole width inside the
+// frame; a text wider than that shrinks the font just enough to show whole, and
+// shorter text brings the full font back. Left by the focus or set by the program,
+// the box shows its text from the start. Return takes the pupil on to the next box
+// in the window's keyboard order, its text selected; in a box given a button,
+// Return presses that button instead.
+class Entry : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    Entry(QWidget *parent, bool keepSelection);
+    // The font of the text when it fits, at the window's zoom.
+    void setFullFont(const QFont &font);
+    // The box and full font at a new zoom.
+    void rescale(const QRect &box, const QFont &font);
+    void setReturnButton(QAbstractButton *button);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void focusNextBox();
+    bool fits(const QFont &font) const;
+    void fit();
+
+    bool keepSelection_;
+    QPointer<QAbstractButton> returnButton_;
+    QFont fullFont_;
+};
+
+// A picture drawn from an SVG resource at its own size from the top-left corner,
+// rendered afresh at the screen's resolution. At 100 % on a plain screen it shows
+// the image of the same name that the build rendered from the SVG, where one
+// exists (name.argb32 for name.svg, see renderedImage).
+class Picture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Picture(QWidget *parent, const QString &resource, bool sunken);
+    // The size the picture takes at its scale, its border included.
+    QSize pictureSize() const;
+    // Renders the picture larger by factor, afresh, for the window's zoom.
+    void setScale(double factor);
+    // The scale and box at a new zoom; a picture that sizes itself takes only the
+    // box's top-left corner.
+    void rescale(const QRect &box, double factor, bool autoSize);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSvgRenderer *renderer();
+
+    QString resource_;
+    QImage atNormalSize_;
+    QSvgRenderer *renderer_ = nullptr;
+    QSize drawnSize_;
+    QSize pictureSize_;
+    bool sunken_;
+    double scale_ = 1;
+};
+
+// An image the build rendered from an SVG resource (resources/CMakeLists.txt), at
+// once and without decoding; a null image where the resource is no such image.
+QImage renderedImage(const QString &resource);
+
+} // namespace kernel

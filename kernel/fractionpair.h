@@ -1,0 +1,41 @@
+#pragma once
+
+// What ナムリ and the calculation windows share: two typed numbers (whole part,
+// numerator, denominator) side by side, "=", and both over their common
+// denominator, with the tiles and stacks that picture them.
+
+#include "fractions.h"
+#include "layout.h"
+#include "tiles.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace kernel {
+
+class DrawingSurface;
+
+namespace fractionPair {
+
+// Where the stacks and tiles of the two numbers stand, in twips.
+constexpr qint64 firstStackX = 900, secondStackX = 3000, firstConvertedStackX = 5300, secondConvertedStackX = 7200;
+constexpr qint64 firstTileX = 500, secondTileX = 2500, firstConvertedTileX = 5000, secondConvertedTileX = 7000;
+constexpr qint64 tileTop = 5000, tileSide = 1500;
+
+// The rows in the windows' order: the typed numbers with sign between them, "=",
+// and the converted numbers with convertedSign between them.
+std::vector<Control> rows(const Control &sign, const Control &convertedSign);
+
+// The bars of the typed fractions, and of the converted ones, shown or not.
+std::vector<Bar> bars(bool convertedShown);
+
+// The tiles of the converted fractions, then of the fractions as typed.
+void drawFractions(DrawingSurface *surface, tiles::Inputs &variables, const fractions::Conversion &converted,
+                   const fractions::Fraction &first, const fractions::Fraction &second);
+
+// A whole part as a stack of squares at each of lefts.
+void drawStacks(DrawingSurface *surface, tiles::Inputs &variables, qint64 whole, std::initializer_list<qint64> lefts);
+
+} // namespace fractionPair
+
+} // namespace kernel
