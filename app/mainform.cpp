@@ -99,6 +99,13 @@ const Command commands[] = {
     {Place::MenuBar, u"バージョン"_s, u"バージョン"_s, &Program::showVersion},
 };
 
+// Each command opens its window through the program, as a button or a menu item.
+template <class Sender, class Signal>
+void connectCommand(Sender *sender, Signal signal, MainForm *form, Program *program, void (Program::*action)())
+{
+    QObject::connect(sender, signal, form, [program, action] { (program->*action)(); });
+}
+
 } // namespace
 
 MainForm::MainForm(Program &program)
@@ -119,7 +126,8 @@ MainForm::MainForm(Program &program)
 
     for (const Command &command : commands) {
         if (command.place == Place::Button)
-            connectAction(kernel::control<QPushButton>(client, command.name), &QPushButton::clicked, command.action);
+            connectCommand(kernel::control<QPushButton>(client, command.name), &QPushButton::clicked, this, &program_,
+                           command.action);
     }
     kernel::control<QPushButton>(client, u"Command1"_s)->setFocus();
 }
@@ -142,7 +150,7 @@ void MainForm::buildMenus()
             action = (command.place == Place::FileMenu ? menufile : help)->addAction(command.caption);
         action->setObjectName(command.name);
         if (command.action)
-            connectAction(action, &QAction::triggered, command.action);
+            connectCommand(action, &QAction::triggered, this, &program_, command.action);
     }
 
     // F10 does what a tap of Alt does, as on Windows and GNOME: the menu bar takes the

@@ -19,12 +19,5 @@ private:
     void buildMenus();
     void buildViewMenu();
     void tapAlt();
-    // Each command opens its window through the program, as a button or a menu item.
-    template <class Sender, class Signal>
-    void connectAction(Sender *sender, Signal signal, void (Program::*action)())
-    {
-        connect(sender, signal, this, [this, action] { (program_.*action)(); });
-    }
-
     Program &program_;
 };
