@@ -38,6 +38,9 @@ protected:
         qint64 c1, c2;     // numerators over m
     };
 
+    // 通分(分母・分子）, which 答え performs first: reads the problem, shows and draws
+    // its conversion; nullopt after a refusal.
+    std::optional<Problem> convert();
     // The entry check of 通分(分母）, 通分(分母・分子） and 答え: an empty fraction box
     // empties all four (the whole parts are optional and stay).
     bool checkEntries();
@@ -94,7 +97,7 @@ private:
     // Where 約分 draws the reduced fraction; nullopt once the pupil has been told
     // that a number it reads back cannot be read.
     virtual std::optional<qint64> reducedLeft() = 0;
-    // 通分(分母・分子）: reads the problem, shows and draws its conversion; nullopt
-    // after a refusal.
-    virtual std::optional<Problem> convert() = 0;
+    // The pictures of 通分(分母・分子）, which each tool draws its own way: the stacks
+    // of the whole parts, then the tiles.
+    virtual void drawConversion(const Problem &problem) = 0;
 };

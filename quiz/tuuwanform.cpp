@@ -89,10 +89,8 @@ TuuwanForm::TuuwanForm(Variables &variables)
 
     clock_ = new quiz::GameClock(this, Label7, variables_.t, numbers::plainText);
 
-    kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click},
-                                  {u"Command2"_s, &TuuwanForm::Command2_Click},
-                                  {u"Command3"_s, &TuuwanForm::Command3_Click},
-                                  {u"Command4"_s, &TuuwanForm::Command4_Click},
+    kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click}, {u"Command2"_s, &TuuwanForm::Command2_Click},
+                                  {u"Command3"_s, &TuuwanForm::Command3_Click}, {u"Command4"_s, &TuuwanForm::Command4_Click},
                                   {u"Command5"_s, &TuuwanForm::Command5_Click}});
     connect(clock_->timer(), &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
     // The right denominator repeats the left one the moment either changes, however
@@ -132,34 +130,45 @@ void TuuwanForm::Command2_Click()
 
     const quiz::CommonProblem problem{.p1 = p1, .q1 = q1, .p2 = p2, .q2 = q2};
     const quiz::CommonAnswer answer{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
-    if (quiz::isLeastCommonAnswer(problem, answer)) {
-        Label8->setCaption({});
-        Picture1->show();
-        quiz::bark();
+    if (quiz::isLeastCommonAnswer(problem, answer))
+        rightAnswer(answer);
+    else
+        wrongAnswer(problem, answer);
+}
+
+// The dog, its bark and the count, then the next problem.
+void TuuwanForm::rightAnswer(const quiz::CommonAnswer &answer)
+{
+    Label8->setCaption({});
+    Picture1->show();
+    quiz::bark();
+    ++variables_.kasanari;
+    if (variables_.kasanari == 1)
+        ++variables_.n;
+    Label5->setCaption(numbers::plainText(variables_.n));
+    Label6->setCaption(u"問の正解です"_s);
+    drawAnswer(answer);
+    if (!kernel::message(this, messages::tryNextProblem))
+        return;
+    mondai();
+}
+
+// The hint and the cross, then empty boxes for another try.
+void TuuwanForm::wrongAnswer(const quiz::CommonProblem &problem, const quiz::CommonAnswer &answer)
+{
+    ++wrongTries_;
+    // The answer given away counts as the problem's answer, so that the guard on
+    // kasanari keeps a right answer after it from counting.
+    if (wrongTries_ == quiz::answerTry)
         ++variables_.kasanari;
-        if (variables_.kasanari == 1)
-            ++variables_.n;
-        Label5->setCaption(numbers::plainText(variables_.n));
-        Label6->setCaption(u"問の正解です"_s);
-        drawAnswer(answer);
-        if (!kernel::message(this, messages::tryNextProblem))
-            return;
-        mondai();
-    } else {
-        ++wrongTries_;
-        // The answer given away counts as the problem's answer, so that the guard on
-        // kasanari keeps a right answer after it from counting.
-        if (wrongTries_ == quiz::answerTry)
-            ++variables_.kasanari;
-        Label8->setCaption(quiz::commonHint(problem, answer, wrongTries_));
-        Label4->setCaption(u"×"_s);
-        drawAnswer(answer);
-        if (!kernel::message(this, messages::answersAgain))
-            return;
-        Label4->setCaption({});
-        emptyBoxes();
-        Text1[0]->setFocus();
-    }
+    Label8->setCaption(quiz::commonHint(problem, answer, wrongTries_));
+    Label4->setCaption(u"×"_s);
+    drawAnswer(answer);
+    if (!kernel::message(this, messages::answersAgain))
+        return;
+    Label4->setCaption({});
+    emptyBoxes();
+    Text1[0]->setFocus();
 }
 
 // おわる

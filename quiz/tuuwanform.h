@@ -14,6 +14,7 @@ class Picture;
 
 namespace quiz {
 struct CommonAnswer;
+struct CommonProblem;
 class GameClock;
 }
 
@@ -36,11 +37,11 @@ public:
     explicit TuuwanForm(Variables &variables);
 
 private slots:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
+    void Command1_Click(); // はじめる
+    void Command2_Click(); // 答えを確かめる
+    void Command3_Click(); // おわる
+    void Command4_Click(); // ３分ゲームをする
+    void Command5_Click(); // やり直し
     void Timer1_Timer();
     void Timer2_Timer();
 
@@ -48,19 +49,21 @@ private:
     void mondai();
     void clearProblem();
     void poseProblem();
+    void rightAnswer(const quiz::CommonAnswer &answer);
+    void wrongAnswer(const quiz::CommonProblem &problem, const quiz::CommonAnswer &answer);
     void drawAnswer(const quiz::CommonAnswer &answer);
     void emptyBoxes();
 
     Variables &variables_;
     kernel::DrawingSurface *surface_;
-    QLineEdit *Text1[4];
-    kernel::Label *Label1[4];
-    kernel::Label *Label4;
-    kernel::Label *Label5;
-    kernel::Label *Label6;
-    kernel::Label *Label7;
-    kernel::Label *Label8; // the hint after a wrong answer
-    kernel::Picture *Picture1;
+    QLineEdit *Text1[4];        // the answer: numerator, denominator, left then right
+    kernel::Label *Label1[4];   // the problem: numerator, denominator, left then right
+    kernel::Label *Label4;      // "×" after a wrong answer
+    kernel::Label *Label5;      // the count of right answers
+    kernel::Label *Label6;      // "問の正解です" beside the count
+    kernel::Label *Label7;      // the countdown
+    kernel::Label *Label8;      // the hint after a wrong answer
+    kernel::Picture *Picture1;  // the dog family, after a right answer
     quiz::GameClock *clock_;
     int wrongTries_ = 0; // at the problem on screen
 };
