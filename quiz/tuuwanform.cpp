@@ -1,6 +1,7 @@
 #include "tuuwanform.h"
 
 #include "bark.h"
+#include "colours.h"
 #include "commonhint.h"
 #include "commonproblem.h"
 #include "gameclock.h"
@@ -16,17 +17,15 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
+using quiz::blue;
+using quiz::red;
 
 namespace {
-
-const QColor blue(0, 0, 255);
-const QColor red(255, 0, 0);
 
 const kernel::Control controls[] = {
     {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"左の問題の分子"_s},
@@ -66,15 +65,14 @@ const kernel::Bar bars[] = {
 } // namespace
 
 TuuwanForm::TuuwanForm(Variables &variables)
-    : variables_(variables)
+    : QuizForm({.objectName = u"tuuwanForm"_s, .caption = u"ヴォリン"_s, .controls = controls, .bars = bars,
+                .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
+                               u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s},
+                .widthTwips = 12390, .heightTwips = 7125, .countdown = u"Label7"_s, .number = numbers::plainText},
+               variables.t)
+    , variables_(variables)
 {
-    setObjectName(u"tuuwanForm"_s);
     setWindowIcon(QIcon(u":/polkano.svg"_s));
-    surface_ = new kernel::DrawingSurface(this);
-    kernel::build(this, controls, bars);
-    kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
-                                 u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s});
-    kernel::setUpWindow(this, u"ヴォリン"_s, 12390, 7125, kernel::Frame::Resizable);
 
     for (int i = 0; i < 4; ++i) {
         Text1[i] = kernel::control<QLineEdit>(this, u"Text1(%1)"_s.arg(i));
@@ -85,14 +83,10 @@ TuuwanForm::TuuwanForm(Variables &variables)
     Label6 = kernel::control<kernel::Label>(this, u"Label6"_s);
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
     Label8 = kernel::control<kernel::Label>(this, u"Label8"_s);
-    Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
-
-    clock_ = new quiz::GameClock(this, Label7, variables_.t, numbers::plainText);
 
     kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click}, {u"Command2"_s, &TuuwanForm::Command2_Click},
                                   {u"Command3"_s, &TuuwanForm::Command3_Click}, {u"Command4"_s, &TuuwanForm::Command4_Click},
                                   {u"Command5"_s, &TuuwanForm::Command5_Click}});
-    connect(clock_->timer(), &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
     // The right denominator repeats the left one the moment either changes, however
     // it changes (typing, pasting, undo, a screen reader setting the text), instead
     // of polling; so nothing runs while nobody types.

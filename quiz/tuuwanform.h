@@ -1,28 +1,25 @@
 #pragma once
 
-#include "kernel/tiles.h"
+#include "quizform.h"
 
-#include <QWidget>
+#include "kernel/tiles.h"
 
 class QLineEdit;
 
 namespace kernel {
-class DrawingSurface;
 class Label;
-class Picture;
-} // namespace kernel
+}
 
 namespace quiz {
 struct CommonAnswer;
 struct CommonProblem;
-class GameClock;
-}
+} // namespace quiz
 
 // ヴォリン, the common-denominator quiz: it poses two fractions with different
 // denominators, the pupil brings both to their least common denominator, and a
 // right answer brings the family dog and its bark. The count of right answers goes
 // on across problems, starts and reopenings; the three-minute game resets it.
-class TuuwanForm : public QWidget
+class TuuwanForm : public quiz::QuizForm
 {
     Q_OBJECT
 
@@ -42,7 +39,7 @@ private slots:
     void Command3_Click(); // おわる
     void Command4_Click(); // ３分ゲームをする
     void Command5_Click(); // やり直し
-    void Timer1_Timer();
+    void Timer1_Timer() override;
     void Timer2_Timer();
 
 private:
@@ -55,7 +52,6 @@ private:
     void emptyBoxes();
 
     Variables &variables_;
-    kernel::DrawingSurface *surface_;
     QLineEdit *Text1[4];        // the answer: numerator, denominator, left then right
     kernel::Label *Label1[4];   // the problem: numerator, denominator, left then right
     kernel::Label *Label4;      // "×" after a wrong answer
@@ -63,7 +59,4 @@ private:
     kernel::Label *Label6;      // "問の正解です" beside the count
     kernel::Label *Label7;      // the countdown
     kernel::Label *Label8;      // the hint after a wrong answer
-    kernel::Picture *Picture1;  // the dog family, after a right answer
-    quiz::GameClock *clock_;
-    int wrongTries_ = 0; // at the problem on screen
 };
