@@ -44,14 +44,9 @@ protected:
     // The entry check of 通分(分母）, 通分(分母・分子） and 答え: an empty fraction box
     // empties all four (the whole parts are optional and stay).
     bool checkEntries();
-    // Everything 通分(分母・分子） needs, read and checked before anything changes;
-    // nullopt once the pupil has been told what is wrong.
-    std::optional<Problem> readProblem();
     // What 通分(分母） shows: the whole parts copied as typed and the common
     // denominator under both converted bars.
     void showCommonDenominator(qint64 m);
-    // The labels of 通分(分母・分子）: both numbers over the common denominator.
-    void showConversion(const Problem &problem);
     // The tiles of the converted fractions, then of the fractions as typed.
     void drawFractions(const Problem &problem);
     // Shows the answer's bar and the "=" before it.
@@ -93,6 +88,12 @@ private:
     virtual void Command4_Click() = 0;
     void Command5_Click();
     void Command6_Click();
+
+    // Everything 通分(分母・分子） needs, read and checked before anything changes;
+    // nullopt once the pupil has been told what is wrong.
+    std::optional<Problem> readProblem();
+    // The labels of 通分(分母・分子）: both numbers over the common denominator.
+    void showConversion(const Problem &problem);
 
     // Where 約分 draws the reduced fraction; nullopt once the pupil has been told
     // that a number it reads back cannot be read.
