@@ -140,6 +140,16 @@ std::optional<CalcForm::Problem> CalcForm::readProblem()
                    .w1 = w1, .w2 = w2, .m = converted.m, .c1 = converted.c1, .c2 = converted.c2};
 }
 
+std::optional<CalcForm::Problem> CalcForm::convert()
+{
+    const std::optional<Problem> problem = readProblem();
+    if (!problem)
+        return std::nullopt;
+    showConversion(*problem);
+    drawConversion(*problem);
+    return problem;
+}
+
 void CalcForm::showCommonDenominator(qint64 m)
 {
     Label2[7]->setCaption(Text1[4]->text());

@@ -38,17 +38,15 @@ protected:
         qint64 c1, c2;     // numerators over m
     };
 
+    // 通分(分母・分子）, which 答え performs first: reads the problem, shows and draws
+    // its conversion; nullopt after a refusal.
+    std::optional<Problem> convert();
     // The entry check of 通分(分母）, 通分(分母・分子） and 答え: an empty fraction box
     // empties all four (the whole parts are optional and stay).
     bool checkEntries();
-    // Everything 通分(分母・分子） needs, read and checked before anything changes;
-    // nullopt once the pupil has been told what is wrong.
-    std::optional<Problem> readProblem();
     // What 通分(分母） shows: the whole parts copied as typed and the common
     // denominator under both converted bars.
     void showCommonDenominator(qint64 m);
-    // The labels of 通分(分母・分子）: both numbers over the common denominator.
-    void showConversion(const Problem &problem);
     // The tiles of the converted fractions, then of the fractions as typed.
     void drawFractions(const Problem &problem);
     // Shows the answer's bar and the "=" before it.
@@ -91,10 +89,16 @@ private:
     void Command5_Click();
     void Command6_Click();
 
+    // Everything 通分(分母・分子） needs, read and checked before anything changes;
+    // nullopt once the pupil has been told what is wrong.
+    std::optional<Problem> readProblem();
+    // The labels of 通分(分母・分子）: both numbers over the common denominator.
+    void showConversion(const Problem &problem);
+
     // Where 約分 draws the reduced fraction; nullopt once the pupil has been told
     // that a number it reads back cannot be read.
     virtual std::optional<qint64> reducedLeft() = 0;
-    // 通分(分母・分子）: reads the problem, shows and draws its conversion; nullopt
-    // after a refusal.
-    virtual std::optional<Problem> convert() = 0;
+    // The pictures of 通分(分母・分子）, which each tool draws its own way: the stacks
+    // of the whole parts, then the tiles.
+    virtual void drawConversion(const Problem &problem) = 0;
 };

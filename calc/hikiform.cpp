@@ -12,16 +12,6 @@ HikiForm::HikiForm(CalcForm::Variables &variables)
     setObjectName(u"hikiForm"_s);
 }
 
-std::optional<CalcForm::Problem> HikiForm::convert()
-{
-    const std::optional<Problem> problem = readProblem();
-    if (!problem)
-        return std::nullopt;
-    showConversion(*problem);
-    drawConversion(*problem);
-    return problem;
-}
-
 void HikiForm::drawConversion(const Problem &problem)
 {
     if (problem.hasW1)

@@ -15,8 +15,6 @@ private:
     void Command4_Click() override;
     std::optional<qint64> reducedLeft() override;
 
-    // 通分(分母・分子）, which 答え performs first.
-    std::optional<Problem> convert() override;
     // The pictures of 通分(分母・分子）: the stacks, the borrowed whole and the tiles.
-    void drawConversion(const Problem &problem);
+    void drawConversion(const Problem &problem) override;
 };

@@ -11,23 +11,17 @@ TasiForm::TasiForm(CalcForm::Variables &variables)
     setObjectName(u"tasiForm"_s);
 }
 
-std::optional<CalcForm::Problem> TasiForm::convert()
+void TasiForm::drawConversion(const Problem &problem)
 {
-    const std::optional<Problem> problem = readProblem();
-    if (!problem)
-        return std::nullopt;
-    showConversion(*problem);
-    // Each whole part stands above its fraction both as typed and as converted.
-    if (problem->hasW1) {
-        stack(problem->w1, firstStackX);
-        stack(problem->w1, firstConvertedStackX);
+    if (problem.hasW1) {
+        stack(problem.w1, firstStackX);
+        stack(problem.w1, firstConvertedStackX);
     }
-    if (problem->hasW2) {
-        stack(problem->w2, secondStackX);
-        stack(problem->w2, secondConvertedStackX);
+    if (problem.hasW2) {
+        stack(problem.w2, secondStackX);
+        stack(problem.w2, secondConvertedStackX);
     }
-    drawFractions(*problem);
-    return problem;
+    drawFractions(problem);
 }
 
 void TasiForm::Command4_Click()

@@ -14,7 +14,7 @@ public:
 private:
     void Command4_Click() override;
     std::optional<qint64> reducedLeft() override;
+    // Each whole part stands above its fraction both as typed and as converted.
+    void drawConversion(const Problem &problem) override;
 
-    // 通分(分母・分子）, which 答え performs first.
-    std::optional<Problem> convert() override;
 };

@@ -4,12 +4,6 @@
 
 namespace quiz {
 
-CommonProblem drawCommonProblem()
-{
-    numbers::reseed();
-    return drawCommonProblem(numbers::ransuu);
-}
-
 CommonProblem drawCommonProblem(const WholeDraw &draw)
 {
     CommonProblem problem;

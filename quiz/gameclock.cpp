@@ -1,5 +1,7 @@
 #include "gameclock.h"
 
+#include "colours.h"
+
 #include "kernel/controls.h"
 
 #include <QEvent>
@@ -10,10 +12,6 @@ using namespace Qt::StringLiterals;
 namespace quiz {
 
 namespace {
-
-const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor red(255, 0, 0);
 
 void setTextColour(QLabel *label, const QColor &colour)
 {

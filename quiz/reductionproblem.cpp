@@ -4,10 +4,10 @@
 
 namespace quiz {
 
-ReductionProblem drawReductionProblem()
+WholeDraw reseededDraw()
 {
     numbers::reseed();
-    return drawReductionProblem(numbers::ransuu);
+    return numbers::ransuu;
 }
 
 ReductionProblem drawReductionProblem(const WholeDraw &draw)

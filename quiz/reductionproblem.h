@@ -24,11 +24,11 @@ struct ReductionProblem {
 // A whole number from base to base + count - 1, as numbers::ransuu draws it.
 using WholeDraw = std::function<qint64(qint64 count, qint64 base)>;
 
-// Reseeds, then draws b, a and f, in this order.
-ReductionProblem drawReductionProblem();
+// The program's generator, reseeded: where the quizzes draw their problems from.
+WholeDraw reseededDraw();
 
-// Draws b, a and f in this order from draw: the same rule from another generator.
-ReductionProblem drawReductionProblem(const WholeDraw &draw);
+// Draws b, a and f, in this order; by default from the program's generator, reseeded.
+ReductionProblem drawReductionProblem(const WholeDraw &draw = reseededDraw());
 
 // Right only when the answer is the problem in lowest terms: a fraction of the same
 // value reduced part of the way, or not at all, is wrong.

@@ -1,6 +1,7 @@
 #include "tuuwanform.h"
 
 #include "bark.h"
+#include "colours.h"
 #include "commonhint.h"
 #include "commonproblem.h"
 #include "gameclock.h"
@@ -16,17 +17,15 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
+using quiz::blue;
+using quiz::red;
 
 namespace {
-
-const QColor blue(0, 0, 255);
-const QColor red(255, 0, 0);
 
 const kernel::Control controls[] = {
     {u"Label1(0)"_s, Kind::Label, 480, 360, 225, 720, {}, 36, kernel::AutoSize | kernel::Centred, u"左の問題の分子"_s},
@@ -66,15 +65,14 @@ const kernel::Bar bars[] = {
 } // namespace
 
 TuuwanForm::TuuwanForm(Variables &variables)
-    : variables_(variables)
+    : QuizForm({.objectName = u"tuuwanForm"_s, .caption = u"ヴォリン"_s, .controls = controls, .bars = bars,
+                .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
+                               u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s},
+                .widthTwips = 12390, .heightTwips = 7125, .countdown = u"Label7"_s, .number = numbers::plainText},
+               variables.t)
+    , variables_(variables)
 {
-    setObjectName(u"tuuwanForm"_s);
     setWindowIcon(QIcon(u":/polkano.svg"_s));
-    surface_ = new kernel::DrawingSurface(this);
-    kernel::build(this, controls, bars);
-    kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
-                                 u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s});
-    kernel::setUpWindow(this, u"ヴォリン"_s, 12390, 7125, kernel::Frame::Resizable);
 
     for (int i = 0; i < 4; ++i) {
         Text1[i] = kernel::control<QLineEdit>(this, u"Text1(%1)"_s.arg(i));
@@ -85,16 +83,10 @@ TuuwanForm::TuuwanForm(Variables &variables)
     Label6 = kernel::control<kernel::Label>(this, u"Label6"_s);
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
     Label8 = kernel::control<kernel::Label>(this, u"Label8"_s);
-    Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
 
-    clock_ = new quiz::GameClock(this, Label7, variables_.t, numbers::plainText);
-
-    kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click},
-                                  {u"Command2"_s, &TuuwanForm::Command2_Click},
-                                  {u"Command3"_s, &TuuwanForm::Command3_Click},
-                                  {u"Command4"_s, &TuuwanForm::Command4_Click},
+    kernel::connectButtons(this, {{u"Command1"_s, &TuuwanForm::Command1_Click}, {u"Command2"_s, &TuuwanForm::Command2_Click},
+                                  {u"Command3"_s, &TuuwanForm::Command3_Click}, {u"Command4"_s, &TuuwanForm::Command4_Click},
                                   {u"Command5"_s, &TuuwanForm::Command5_Click}});
-    connect(clock_->timer(), &QTimer::timeout, this, &TuuwanForm::Timer1_Timer);
     // The right denominator repeats the left one the moment either changes, however
     // it changes (typing, pasting, undo, a screen reader setting the text), instead
     // of polling; so nothing runs while nobody types.
@@ -132,34 +124,45 @@ void TuuwanForm::Command2_Click()
 
     const quiz::CommonProblem problem{.p1 = p1, .q1 = q1, .p2 = p2, .q2 = q2};
     const quiz::CommonAnswer answer{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
-    if (quiz::isLeastCommonAnswer(problem, answer)) {
-        Label8->setCaption({});
-        Picture1->show();
-        quiz::bark();
+    if (quiz::isLeastCommonAnswer(problem, answer))
+        rightAnswer(answer);
+    else
+        wrongAnswer(problem, answer);
+}
+
+// The dog, its bark and the count, then the next problem.
+void TuuwanForm::rightAnswer(const quiz::CommonAnswer &answer)
+{
+    Label8->setCaption({});
+    Picture1->show();
+    quiz::bark();
+    ++variables_.kasanari;
+    if (variables_.kasanari == 1)
+        ++variables_.n;
+    Label5->setCaption(numbers::plainText(variables_.n));
+    Label6->setCaption(u"問の正解です"_s);
+    drawAnswer(answer);
+    if (!kernel::message(this, messages::tryNextProblem))
+        return;
+    mondai();
+}
+
+// The hint and the cross, then empty boxes for another try.
+void TuuwanForm::wrongAnswer(const quiz::CommonProblem &problem, const quiz::CommonAnswer &answer)
+{
+    ++wrongTries_;
+    // The answer given away counts as the problem's answer, so that the guard on
+    // kasanari keeps a right answer after it from counting.
+    if (wrongTries_ == quiz::answerTry)
         ++variables_.kasanari;
-        if (variables_.kasanari == 1)
-            ++variables_.n;
-        Label5->setCaption(numbers::plainText(variables_.n));
-        Label6->setCaption(u"問の正解です"_s);
-        drawAnswer(answer);
-        if (!kernel::message(this, messages::tryNextProblem))
-            return;
-        mondai();
-    } else {
-        ++wrongTries_;
-        // The answer given away counts as the problem's answer, so that the guard on
-        // kasanari keeps a right answer after it from counting.
-        if (wrongTries_ == quiz::answerTry)
-            ++variables_.kasanari;
-        Label8->setCaption(quiz::commonHint(problem, answer, wrongTries_));
-        Label4->setCaption(u"×"_s);
-        drawAnswer(answer);
-        if (!kernel::message(this, messages::answersAgain))
-            return;
-        Label4->setCaption({});
-        emptyBoxes();
-        Text1[0]->setFocus();
-    }
+    Label8->setCaption(quiz::commonHint(problem, answer, wrongTries_));
+    Label4->setCaption(u"×"_s);
+    drawAnswer(answer);
+    if (!kernel::message(this, messages::answersAgain))
+        return;
+    Label4->setCaption({});
+    emptyBoxes();
+    Text1[0]->setFocus();
 }
 
 // おわる

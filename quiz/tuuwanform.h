@@ -1,27 +1,25 @@
 #pragma once
 
-#include "kernel/tiles.h"
+#include "quizform.h"
 
-#include <QWidget>
+#include "kernel/tiles.h"
 
 class QLineEdit;
 
 namespace kernel {
-class DrawingSurface;
 class Label;
-class Picture;
-} // namespace kernel
+}
 
 namespace quiz {
 struct CommonAnswer;
-class GameClock;
-}
+struct CommonProblem;
+} // namespace quiz
 
 // ヴォリン, the common-denominator quiz: it poses two fractions with different
 // denominators, the pupil brings both to their least common denominator, and a
 // right answer brings the family dog and its bark. The count of right answers goes
 // on across problems, starts and reopenings; the three-minute game resets it.
-class TuuwanForm : public QWidget
+class TuuwanForm : public quiz::QuizForm
 {
     Q_OBJECT
 
@@ -36,31 +34,29 @@ public:
     explicit TuuwanForm(Variables &variables);
 
 private slots:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Timer1_Timer();
+    void Command1_Click(); // はじめる
+    void Command2_Click(); // 答えを確かめる
+    void Command3_Click(); // おわる
+    void Command4_Click(); // ３分ゲームをする
+    void Command5_Click(); // やり直し
+    void Timer1_Timer() override;
     void Timer2_Timer();
 
 private:
     void mondai();
     void clearProblem();
     void poseProblem();
+    void rightAnswer(const quiz::CommonAnswer &answer);
+    void wrongAnswer(const quiz::CommonProblem &problem, const quiz::CommonAnswer &answer);
     void drawAnswer(const quiz::CommonAnswer &answer);
     void emptyBoxes();
 
     Variables &variables_;
-    kernel::DrawingSurface *surface_;
-    QLineEdit *Text1[4];
-    kernel::Label *Label1[4];
-    kernel::Label *Label4;
-    kernel::Label *Label5;
-    kernel::Label *Label6;
-    kernel::Label *Label7;
-    kernel::Label *Label8; // the hint after a wrong answer
-    kernel::Picture *Picture1;
-    quiz::GameClock *clock_;
-    int wrongTries_ = 0; // at the problem on screen
+    QLineEdit *Text1[4];        // the answer: numerator, denominator, left then right
+    kernel::Label *Label1[4];   // the problem: numerator, denominator, left then right
+    kernel::Label *Label4;      // "×" after a wrong answer
+    kernel::Label *Label5;      // the count of right answers
+    kernel::Label *Label6;      // "問の正解です" beside the count
+    kernel::Label *Label7;      // the countdown
+    kernel::Label *Label8;      // the hint after a wrong answer
 };

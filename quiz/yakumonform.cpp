@@ -1,6 +1,7 @@
 #include "yakumonform.h"
 
 #include "bark.h"
+#include "colours.h"
 #include "gameclock.h"
 #include "hint.h"
 #include "reductionhint.h"
@@ -15,15 +16,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;
+using quiz::blue;
+using quiz::red;
 
 namespace {
-
-const QColor blue(0, 0, 255);
-const QColor red(255, 0, 0);
 
 const kernel::Control controls[] = {
     {u"Label6"_s, Kind::Label, 360, 120, 7095, 495,
@@ -63,15 +62,15 @@ const kernel::Bar bars[] = {
 } // namespace
 
 YakumonForm::YakumonForm(Variables &variables)
-    : variables_(variables)
+    : QuizForm({.objectName = u"yakumonForm"_s, .caption = u"ケスタ"_s, .controls = controls, .bars = bars,
+                .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Command1(0)"_s, u"Command2"_s, u"Command3"_s,
+                               u"Command4"_s, u"Command5"_s},
+                .widthTwips = 10680, .heightTwips = 9600, .countdown = u"Label4"_s,
+                .number = numbers::signedPlaceText},
+               variables.tt1)
+    , variables_(variables)
 {
-    setObjectName(u"yakumonForm"_s);
     setFont(kernel::gothic(12));
-    surface_ = new kernel::DrawingSurface(this);
-    kernel::build(this, controls, bars);
-    kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Command1(0)"_s, u"Command2"_s, u"Command3"_s,
-                                 u"Command4"_s, u"Command5"_s});
-    kernel::setUpWindow(this, u"ケスタ"_s, 10680, 9600, kernel::Frame::Resizable);
 
     Text1[0] = kernel::control<QLineEdit>(this, u"Text1(0)"_s);
     Text1[1] = kernel::control<QLineEdit>(this, u"Text1(1)"_s);
@@ -83,16 +82,12 @@ YakumonForm::YakumonForm(Variables &variables)
     Label4 = kernel::control<kernel::Label>(this, u"Label4"_s);
     Label5 = kernel::control<kernel::Label>(this, u"Label5"_s);
     Label7 = kernel::control<kernel::Label>(this, u"Label7"_s);
-    Picture1 = kernel::control<kernel::Picture>(this, u"Picture1"_s);
-
-    clock_ = new quiz::GameClock(this, Label4, variables_.tt1, numbers::signedPlaceText);
 
     kernel::connectButtons(this, {{u"Command1(0)"_s, &YakumonForm::Command1_Click},
                                   {u"Command2"_s, &YakumonForm::Command2_Click},
                                   {u"Command3"_s, &YakumonForm::Command3_Click},
                                   {u"Command4"_s, &YakumonForm::Command4_Click},
                                   {u"Command5"_s, &YakumonForm::Command5_Click}});
-    connect(clock_->timer(), &QTimer::timeout, this, &YakumonForm::Timer1_Timer);
     kernel::setReturnButton(Text1[1], kernel::control<QPushButton>(this, u"Command5"_s));
     Text1[0]->setFocus();
 }

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "kernel/tiles.h"
+#include "quizform.h"
 
-#include <QWidget>
+#include "kernel/tiles.h"
 
 class QLineEdit;
 
-namespace quiz {
-class GameClock;
-}
-
 namespace kernel {
-class DrawingSurface;
 class Label;
-class Picture;
-} // namespace kernel
+}
 
 // ケスタ, the reduction quiz: it poses a fraction that can be reduced, the pupil
 // types it in lowest terms, and a right answer brings the puppy and its bark. The
 // three-minute game counts the right answers against a countdown.
-class YakumonForm : public QWidget
+class YakumonForm : public quiz::QuizForm
 {
     Q_OBJECT
 
@@ -34,27 +28,23 @@ public:
     explicit YakumonForm(Variables &variables);
 
 private slots:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Timer1_Timer();
+    void Command1_Click(); // はじめる
+    void Command2_Click(); // おわる
+    void Command3_Click(); // ３分ゲームにちょう戦
+    void Command4_Click(); // やり直し
+    void Command5_Click(); // 答えを確かめる
+    void Timer1_Timer() override;
 
 private:
     void nextProblem();
     void poseProblem();
 
     Variables &variables_;
-    kernel::DrawingSurface *surface_;
-    QLineEdit *Text1[2];
-    kernel::Label *Label1[2];
-    kernel::Label *Label2[2];
-    kernel::Label *Label3;
-    kernel::Label *Label4;
-    kernel::Label *Label5;
-    kernel::Label *Label7; // the hint after a wrong answer
-    kernel::Picture *Picture1;
-    quiz::GameClock *clock_;
-    int wrongTries_ = 0; // at the problem on screen
+    QLineEdit *Text1[2];       // the answer: denominator, numerator
+    kernel::Label *Label1[2];  // the problem: denominator, numerator
+    kernel::Label *Label2[2];  // "=" between the fractions and between their tiles
+    kernel::Label *Label3;     // "×" after a wrong answer
+    kernel::Label *Label4;     // the countdown
+    kernel::Label *Label5;     // the count of right answers
+    kernel::Label *Label7;     // the hint after a wrong answer
 };
