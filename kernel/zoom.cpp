@@ -361,15 +361,21 @@ void Zoom::relayout(QWidget *madeIn)
         return;
     }
     first->follow();
+    first->window()->repaint();
     followLater();
 }
 
-// One window a turn of the event loop: the update each asks for is painted before
-// the timer lets the next one follow.
-void Zoom::followLater()
+bool Zoom::settled() const
 {
     const std::vector<WindowZoom *> &windows = WindowZoom::all();
-    if (following_ || std::none_of(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout)))
+    return std::none_of(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout));
+}
+
+// One window a turn of the event loop, painted at once, so that each shows its new
+// layout before the next one is laid out.
+void Zoom::followLater()
+{
+    if (following_ || settled())
         return;
     following_ = true;
     QTimer::singleShot(0, this, &Zoom::followOne);
@@ -380,8 +386,10 @@ void Zoom::followOne()
     following_ = false;
     const std::vector<WindowZoom *> &windows = WindowZoom::all();
     const auto next = std::find_if(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout));
-    if (next != windows.end())
+    if (next != windows.end()) {
         (*next)->apply();
+        (*next)->window()->repaint();
+    }
     followLater();
 }
 

@@ -41,6 +41,8 @@ public:
     // The largest step at which every open window fits the available area of its
     // screen, frame and menu bar included.
     int largestStep() const;
+    // Whether every open window that is not minimised shows the zoom.
+    bool settled() const;
 
     // Reads the zoom kept from the last run in the user's configuration folder and
     // keeps every later change the user makes for the next one; a missing or
