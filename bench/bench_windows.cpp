@@ -396,6 +396,10 @@ BENCHMARK(form1RepaintAt300)->ArgNames({"presses", "afterZoom"})->Args({1000, 0}
 // The zoom changed by one step with the launcher and ナムリ open (range 0 = 0) or
 // every window of the program (range 0 = 1), ナムリ with its 1000 presses drawn:
 // every window laid out again and painted at its new size, as the screen shows it.
+// Made in no window (range 1 = 0) every window is laid out at once; made in ナムリ
+// (range 1 = 1), as its keys make it, ナムリ is laid out and painted alone first
+// ("own") and the other windows follow, one a turn of the event loop ("change"
+// ends when the last has been painted).
 void zoomEveryWindow(benchmark::State &state)
 {
     kernel::Zoom &zoom = kernel::Zoom::instance();
@@ -421,24 +425,37 @@ void zoomEveryWindow(benchmark::State &state)
     QApplication::processEvents();
     const int steps[] = {200, 250, 300, 250};
     std::size_t next = 0;
-    std::vector<double> times, layouts;
+    const bool madeInForm1 = state.range(1) != 0;
+    std::vector<double> times, layouts, owns;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        zoom.setPercent(steps[next++ % std::size(steps)]);
+        zoom.setPercent(steps[next++ % std::size(steps)], madeInForm1 ? form1 : nullptr);
         layouts.push_back(secondsSince(start));
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->repaint();
+        if (madeInForm1) {
+            form1->repaint();
+            owns.push_back(secondsSince(start));
+            while (!zoom.settled())
+                QApplication::processEvents();
+            QApplication::processEvents(); // the last window's paint
+        } else {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    window->repaint();
+        }
         const double seconds = secondsSince(start);
         state.SetIterationTime(seconds);
         times.push_back(seconds);
     }
     reportSpread(state, times, "change");
     reportSpread(state, layouts, "layout");
+    reportSpread(state, owns, "own");
     zoom.setPercent(100);
     zoom.setAvailableArea({});
 }
-BENCHMARK(zoomEveryWindow)->ArgName("everyWindow")->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()
+BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({0, 0})->Args({1, 0})->Iterations(40)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+// Fewer rounds, so that scripts/test can print the figure in a few seconds.
+BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({1, 1})->Iterations(12)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The child processes below are this program run with "--child <what>"; each

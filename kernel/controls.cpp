@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -394,16 +395,55 @@ void Picture::rescale(const QRect &box, double factor, bool autoSize)
     setGeometry(autoSize ? QRect(box.topLeft(), pictureSize()) : box);
 }
 
+QSize Picture::sharpSize() const
+{
+    return (QSizeF(drawnSize_) * scale_ * devicePixelRatioF()).toSize();
+}
+
+void Picture::renderSharp()
+{
+    const QSize size = sharpSize();
+    if (sharp_.size() == size)
+        return;
+    if (atNormalSize_.size() == size) {
+        sharp_ = atNormalSize_;
+        return;
+    }
+    sharp_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    sharp_.fill(Qt::transparent);
+    QPainter painter(&sharp_);
+    renderer()->render(&painter);
+}
+
+void Picture::renderSharpLater()
+{
+    if (sharpPending_)
+        return;
+    sharpPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        sharpPending_ = false;
+        renderSharp();
+        update();
+    });
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int border = sunken_ ? qRound(2 * scale_) : 0;
     if (sunken_)
         qDrawShadePanel(&painter, rect(), palette(), true, border);
-    if (scale_ == 1 && devicePixelRatio() == 1 && !atNormalSize_.isNull())
-        painter.drawImage(border, border, atNormalSize_);
-    else
-        renderer()->render(&painter, QRectF(QPointF(border, border), QSizeF(drawnSize_) * scale_));
+    const QRectF target(QPointF(border, border), QSizeF(drawnSize_) * scale_);
+    // Without a rendered image there is nothing to show meanwhile.
+    if (atNormalSize_.isNull() || atNormalSize_.size() == sharpSize())
+        renderSharp();
+    if (sharp_.size() == sharpSize()) {
+        painter.drawImage(target, sharp_);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, atNormalSize_);
+    renderSharpLater();
 }
 
 QImage renderedImage(const QString &resource)

@@ -114,7 +114,9 @@ private:
 // A picture drawn from an SVG resource at its own size from the top-left corner,
 // rendered afresh at the screen's resolution. At 100 % on a plain screen it shows
 // the image of the same name that the build rendered from the SVG, where one
-// exists (name.argb32 for name.svg, see renderedImage).
+// exists (name.argb32 for name.svg, see renderedImage). At another size it shows
+// that image scaled at once, so that a change of zoom paints within its frame, and
+// renders itself sharp from the SVG on the next turn of the event loop.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -134,9 +136,14 @@ protected:
 
 private:
     QSvgRenderer *renderer();
+    QSize sharpSize() const;
+    void renderSharp();
+    void renderSharpLater();
 
     QString resource_;
     QImage atNormalSize_;
+    QImage sharp_; // the picture at its size in device pixels
+    bool sharpPending_ = false;
     QSvgRenderer *renderer_ = nullptr;
     QSize drawnSize_;
     QSize pictureSize_;

@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +67,11 @@ public:
     // The largest step at which the window fits the area, 100 when none does.
     int largestFitting(const QSize &area) const;
     void apply();
+    // Marks the window to be laid out at the program's new zoom.
+    void markStale() { stale_ = true; }
+    bool needsLayout() const { return stale_ && !window_->isMinimized(); }
+    // Lays the window out if it is marked and not minimised.
+    void follow();
     void toggleFullScreen();
     QAction *action(ZoomCommand command) const { return actions_[static_cast<int>(command)]; }
     void refreshActions();
@@ -88,6 +95,7 @@ private:
     bool hasClient_ = false;
     bool fixedSize_ = false;
     bool fullScreen_ = false;
+    bool stale_ = false; // the zoom changed since the window was last laid out
     std::vector<Follower> followers_;
     Scale scale_;
     QAction *actions_[4];
@@ -123,12 +131,11 @@ WindowZoom::WindowZoom(QWidget *window)
     actions_[3] = addAction(u"zengamen"_s, u"全画面表示"_s, {QKeySequence(Qt::Key_F11)});
     actions_[3]->setCheckable(true);
     leaveFullScreen_ = addAction(u"modosu"_s, u"全画面表示を終わる"_s, {QKeySequence(Qt::Key_Escape)});
-    connect(actions_[0], &QAction::triggered, &zoom, &Zoom::zoomIn);
-    connect(actions_[1], &QAction::triggered, &zoom, &Zoom::zoomOut);
-    connect(actions_[2], &QAction::triggered, &zoom, [&zoom] { zoom.setPercent(100); });
+    connect(actions_[0], &QAction::triggered, this, [this, &zoom] { zoom.zoomIn(window_); });
+    connect(actions_[1], &QAction::triggered, this, [this, &zoom] { zoom.zoomOut(window_); });
+    connect(actions_[2], &QAction::triggered, this, [this, &zoom] { zoom.setPercent(100, window_); });
     connect(actions_[3], &QAction::triggered, this, &WindowZoom::toggleFullScreen);
     connect(leaveFullScreen_, &QAction::triggered, this, &WindowZoom::toggleFullScreen);
-    connect(&zoom, &Zoom::changed, this, &WindowZoom::apply);
     window->installEventFilter(this);
     scale_ = computeScale();
     refreshActions();
@@ -222,6 +229,7 @@ Scale WindowZoom::computeScale() const
 
 void WindowZoom::apply()
 {
+    stale_ = false;
     const Scale before = scale_;
     scale_ = computeScale();
     if (hasClient_ && !fullScreen_) {
@@ -240,6 +248,12 @@ void WindowZoom::apply()
     }
     window_->update();
     refreshActions();
+}
+
+void WindowZoom::follow()
+{
+    if (needsLayout())
+        apply();
 }
 
 // A window grown near the edge of its screen moves back onto it, whole.
@@ -285,8 +299,13 @@ void WindowZoom::refreshActions()
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != window_)
+        return false;
+    // A minimised window left behind by a change of zoom catches up as it shows again.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+        follow();
     // A window opened or shown anew may lower the largest step that fits.
-    if (watched == window_ && event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show)
         Zoom::instance().refreshActions();
     return false;
 }
@@ -307,15 +326,15 @@ Zoom &Zoom::instance()
     return zoom;
 }
 
-void Zoom::setPercent(int percent)
+void Zoom::setPercent(int percent, QWidget *madeIn)
 {
-    if (!takeStep(percent))
+    if (!takeStep(percent, madeIn))
         return;
     if (!settingsFile_.isEmpty())
         QSettings(settingsFile_, QSettings::IniFormat).setValue(settingKey, percent_);
 }
 
-bool Zoom::takeStep(int percent)
+bool Zoom::takeStep(int percent, QWidget *madeIn)
 {
     int step = zoomSteps[0];
     for (int candidate : zoomSteps) {
@@ -325,25 +344,69 @@ bool Zoom::takeStep(int percent)
     if (step == percent_)
         return false;
     percent_ = step;
+    relayout(madeIn);
     emit changed(percent_);
     refreshActions();
     return true;
 }
 
-void Zoom::zoomIn()
+void Zoom::relayout(QWidget *madeIn)
+{
+    for (WindowZoom *window : WindowZoom::all())
+        window->markStale();
+    WindowZoom *first = madeIn ? WindowZoom::of(madeIn) : nullptr;
+    if (!first) {
+        for (WindowZoom *window : WindowZoom::all())
+            window->follow();
+        return;
+    }
+    first->follow();
+    first->window()->repaint();
+    followLater();
+}
+
+bool Zoom::settled() const
+{
+    const std::vector<WindowZoom *> &windows = WindowZoom::all();
+    return std::none_of(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout));
+}
+
+// One window a turn of the event loop, painted at once, so that each shows its new
+// layout before the next one is laid out.
+void Zoom::followLater()
+{
+    if (following_ || settled())
+        return;
+    following_ = true;
+    QTimer::singleShot(0, this, &Zoom::followOne);
+}
+
+void Zoom::followOne()
+{
+    following_ = false;
+    const std::vector<WindowZoom *> &windows = WindowZoom::all();
+    const auto next = std::find_if(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout));
+    if (next != windows.end()) {
+        (*next)->apply();
+        (*next)->window()->repaint();
+    }
+    followLater();
+}
+
+void Zoom::zoomIn(QWidget *madeIn)
 {
     const auto next = std::upper_bound(std::begin(zoomSteps), std::end(zoomSteps), percent_);
     if (next != std::end(zoomSteps))
-        setPercent(*next);
+        setPercent(*next, madeIn);
 }
 
 // From the zoom the windows show, which a small screen may keep below the one asked for.
-void Zoom::zoomOut()
+void Zoom::zoomOut(QWidget *madeIn)
 {
     const int shown = std::min(percent_, largestStep());
     const auto current = std::lower_bound(std::begin(zoomSteps), std::end(zoomSteps), shown);
     if (current != std::begin(zoomSteps))
-        setPercent(*(current - 1));
+        setPercent(*(current - 1), madeIn);
 }
 
 int Zoom::largestStep() const

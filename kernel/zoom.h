@@ -29,13 +29,20 @@ public:
 
     int percent() const { return percent_; }
     // Takes the step nearest to percent at or below it, and never one at which an
-    // open window would outgrow its screen.
-    void setPercent(int percent);
-    void zoomIn();
-    void zoomOut();
+    // open window would outgrow its screen. The window the change was made in (a
+    // key or menu of its own) is laid out and painted at once and every other open
+    // window follows on a later turn of the event loop, one a turn, so that the
+    // window the pupil looks at never waits for the others; a minimised window is
+    // laid out when it is shown again. Made in no window, the change lays out every
+    // window at once.
+    void setPercent(int percent, QWidget *madeIn = nullptr);
+    void zoomIn(QWidget *madeIn = nullptr);
+    void zoomOut(QWidget *madeIn = nullptr);
     // The largest step at which every open window fits the available area of its
     // screen, frame and menu bar included.
     int largestStep() const;
+    // Whether every open window that is not minimised shows the zoom.
+    bool settled() const;
 
     // Reads the zoom kept from the last run in the user's configuration folder and
     // keeps every later change the user makes for the next one; a missing or
@@ -58,13 +65,17 @@ signals:
 private:
     Zoom() = default;
     // Takes the step as setPercent does, without keeping it; false when it was the zoom already.
-    bool takeStep(int percent);
+    bool takeStep(int percent, QWidget *madeIn = nullptr);
+    void relayout(QWidget *madeIn);
+    void followLater();
+    void followOne();
     void refreshActions() const;
     friend class WindowZoom;
 
     int percent_ = 100;
     QString settingsFile_; // where the zoom is kept; empty: nowhere
     QSize area_;
+    bool following_ = false; // a window is to follow on the next turn
 };
 
 // A window's scale, twips to its logical pixels: the program's zoom, less where

@@ -146,11 +146,11 @@ private slots:
         view->actions()[0]->trigger(); // 拡大
         view->actions()[0]->trigger();
         QCOMPARE(kernel::Zoom::instance().percent(), 150);
-        QCOMPARE(tool->size(), toolBefore * 1.5);
         QVERIFY(launcher->height() > launcherBefore.height() * 1.4);
+        QTRY_COMPARE(tool->size(), toolBefore * 1.5);
         view->actions()[2]->trigger(); // 標準の大きさ
-        QCOMPARE(tool->size(), toolBefore);
         QCOMPARE(launcher->size(), launcherBefore);
+        QTRY_COMPARE(tool->size(), toolBefore);
     }
 
     void aToolWindowTakesTheKeys()
@@ -163,7 +163,7 @@ private slots:
         QTest::keyClick(quiz, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(kernel::Zoom::instance().percent(), 150);
         QCOMPARE(quiz->size(), QSize(1068, 960));
-        QCOMPARE(topLevel(u"mainForm"_s)->findChild<QWidget *>(u"Command7"_s)->geometry(), QRect(684, 588, 182, 50));
+        QTRY_COMPARE(topLevel(u"mainForm"_s)->findChild<QWidget *>(u"Command7"_s)->geometry(), QRect(684, 588, 182, 50));
     }
 
     // The countdown grows to the left from the button column's right edge, at any zoom.

@@ -70,8 +70,10 @@ private slots:
         picture->resize(picture->pictureSize());
         const QImage twice = picture->grab().toImage();
         QCOMPARE(twice.size(), QSize(344, 386));
-        QCOMPARE(twice.scaled(172, 193, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(86, 96),
-                 atNormalSize.pixel(86, 96));
+        // Sharp from the SVG once the first frame, scaled from the 100 % image, is shown.
+        const auto shownTwice = [picture] { return picture->grab().toImage(); };
+        QTRY_COMPARE(shownTwice().scaled(172, 193, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(86, 96),
+                     atNormalSize.pixel(86, 96));
     }
 
     void aResourceThatIsNoRenderedImageGivesNone_data()

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,21 @@ struct Window {
         QVERIFY(QTest::qWaitForWindowActive(&widget));
     }
 };
+
+// The mean difference of two images of the same size, per channel of a pixel.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
+                   + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * a.width() * a.height());
+}
 
 kernel::Zoom &zoom()
 {
@@ -209,8 +226,76 @@ private slots:
         QTest::keyClick(&focused.widget, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(zoom().percent(), to);
         QCOMPARE(focused.widget.size(), QSize(6 * to, 4 * to));
-        QCOMPARE(other.widget.size(), QSize(6 * to, 4 * to));
+        // The other window follows on a later turn of the event loop.
+        QCOMPARE(other.widget.size(), QSize(6 * from, 4 * from));
+        QTRY_COMPARE(other.widget.size(), QSize(6 * to, 4 * to));
         QVERIFY(focused.control<QLineEdit>(u"Text1(0)"_s)->text().isEmpty());
+    }
+
+    // The windows not zoomed in follow it one a turn of the event loop.
+    void otherWindowsFollowOneATurn()
+    {
+        Window focused;
+        Window others[3];
+        for (Window &other : others)
+            other.widget.show();
+        focused.showActive();
+        const auto followed = [&others] {
+            return std::count_if(std::begin(others), std::end(others),
+                                 [](const Window &other) { return other.widget.size() == QSize(750, 500); });
+        };
+        QTest::keyClick(&focused.widget, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(focused.widget.size(), QSize(750, 500));
+        QCOMPARE(followed(), 0);
+        for (int turn = 0; turn < 1000 && followed() < 3; ++turn) {
+            const auto before = followed();
+            QCoreApplication::processEvents();
+            QVERIFY2(followed() <= before + 1, "two windows followed in one turn");
+        }
+        QCOMPARE(followed(), 3);
+    }
+
+    void aMinimisedWindowIsLaidOutWhenShown()
+    {
+        Window focused;
+        Window shown;
+        Window minimised;
+        shown.widget.show();
+        minimised.widget.showMinimized();
+        focused.showActive();
+        QTest::keyClick(&focused.widget, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(shown.widget.size(), QSize(750, 500));
+        QCoreApplication::processEvents();
+        QCOMPARE(minimised.widget.size(), QSize(600, 400));
+        minimised.widget.showNormal();
+        QCOMPARE(minimised.widget.size(), QSize(750, 500));
+        QCOMPARE(minimised.control<QPushButton>(u"Command1"_s)->geometry(), QRect(125, 13, 200, 50));
+    }
+
+    // A zoomed picture shows its 100 % image scaled at once and the SVG rendered
+    // sharp at its new size on the next turn.
+    void thePictureIsSharpAfterTheFrame()
+    {
+        Window window;
+        auto *picture = window.control<kernel::Picture>(u"Picture1"_s);
+        zoom().setPercent(200);
+        const QRect inside = picture->rect().adjusted(4, 4, -4, -4); // within the sunken border
+        QImage sharp(inside.size(), QImage::Format_ARGB32_Premultiplied);
+        sharp.fill(window.widget.palette().color(QPalette::Window)); // the window shows through
+        QPainter painter(&sharp);
+        QSvgRenderer(u":/polkano.svg"_s).render(&painter);
+        painter.end();
+        const auto shownNow = [&] {
+            return picture->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(inside);
+        };
+        const QImage scaled = shownNow();
+        QCOMPARE(scaled.size(), sharp.size());
+        QImage blank(sharp.size(), sharp.format());
+        blank.fill(window.widget.palette().color(QPalette::Window));
+        QVERIFY(scaled != sharp);
+        QVERIFY2(meanDifference(scaled, sharp) < meanDifference(blank, sharp) / 2,
+                 "the scaled image shows the picture");
+        QTRY_VERIFY(meanDifference(shownNow(), sharp) < 0.1);
     }
 
     void fullScreenCentresTheLargestFittingZoom_data()
