@@ -114,16 +114,23 @@ qint64 stripStep(double pitch, double room)
 }
 
 // Every step-th line of strips from the first to the final index, the top and
-// bottom edges always among them.
+// bottom edges always among them. A tile is square, so its bottom edge lies width
+// below its top. A kept line closer than room device pixels above that edge is
+// left out: beside the outline it would read as a thick edge.
 void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripLines &strips, double first,
-                    double final, qint64 step, const QColor &colour)
+                    double final, qint64 step, double room, const QColor &colour)
 {
     const double right = strips.x + strips.width;
+    const auto clearOfTheEdge = [&](double i) {
+        const double above = (strips.width - i * strips.spacing) * device.perTwip;
+        return above >= room - 1e-6 || std::abs(above) < 0.5;
+    };
     const auto span = static_cast<double>(step);
     for (double i = std::ceil(first / span) * span; i <= final; i += span)
-        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
+        if (clearOfTheEdge(i))
+            horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
     const double bottom = static_cast<double>(strips.count - 1);
-    if (first <= bottom && bottom <= final)
+    if (first <= bottom && bottom <= final && clearOfTheEdge(bottom))
         horizontalLine(painter, device, strips.x, right, strips.y + bottom * strips.spacing, colour);
 }
 
@@ -151,15 +158,16 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
     const double final = std::min(last, std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
-    const qint64 strong = stripStep(pitch, 4 * device.pen);
-    const qint64 faint = stripStep(pitch, 2 * device.pen);
+    const double strongRoom = 4 * device.pen, faintRoom = 2 * device.pen;
+    const qint64 strong = stripStep(pitch, strongRoom);
+    const qint64 faint = stripStep(pitch, faintRoom);
     if (faint < strong) {
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        paintEveryStep(painter, device, strips, first, final, faint, faintPenColour);
+        paintEveryStep(painter, device, strips, first, final, faint, faintRoom, faintPenColour);
         painter.restore();
     }
-    paintEveryStep(painter, device, strips, first, final, strong, penColour);
+    paintEveryStep(painter, device, strips, first, final, strong, strongRoom, penColour);
 }
 
 // How far a primitive reaches from left to right, in twips.
