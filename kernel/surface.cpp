@@ -241,6 +241,13 @@ bool DrawingSurface::eventFilter(QObject *watched, QEvent *event)
 
 void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &description)
 {
+    drawWithin(primitives, description, -std::numeric_limits<double>::infinity(),
+               std::numeric_limits<double>::infinity());
+}
+
+void DrawingSurface::drawWithin(const tiles::Primitives &primitives, const QString &description, double top,
+                                double bottom)
+{
     if (primitives.empty())
         return;
     // Each picture is told once, however often it was drawn.
@@ -263,7 +270,7 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
             --cachedPictures_;
         shown_.erase(same);
     }
-    shown_.push_back({drawn_.size(), primitives.size(), description});
+    shown_.push_back({drawn_.size(), primitives.size(), description, top, bottom});
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
     update();
 }
@@ -280,7 +287,7 @@ void DrawingSurface::tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi
     variables.kitenx = place.kitenx;
     variables.kiteny = place.kiteny;
     variables.ookisa = place.ookisa;
-    tail(variables);
+    drawWithin(tiles::tail(variables), tileDescription(bunbo, bunsi), place.bandTop, place.bandBottom);
 }
 
 void DrawingSurface::tail2(const tiles::Inputs &inputs)
@@ -318,7 +325,8 @@ void DrawingSurface::eraseBetween(double left, double right)
         const auto last = first + static_cast<std::ptrdiff_t>(picture.count);
         if (std::all_of(first, last, within))
             continue;
-        shown.push_back({kept.size(), picture.count, picture.description});
+        shown.push_back(picture);
+        shown.back().first = kept.size();
         kept.insert(kept.end(), first, last);
     }
     drawn_ = std::move(kept);
@@ -421,8 +429,20 @@ void DrawingSurface::growCache(const QSize &needed, const QColor &background)
 void DrawingSurface::paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const
 {
     for (std::size_t i = first; i < last; ++i) {
-        const tiles::Primitive *start = drawn_.data() + shown_[i].first;
-        paintPrimitives(painter, start, start + shown_[i].count, visible, cachedScale_);
+        const Range &picture = shown_[i];
+        const tiles::Primitive *start = drawn_.data() + picture.first;
+        const bool banded = std::isfinite(picture.top) || std::isfinite(picture.bottom);
+        if (banded) {
+            const auto y = [this](double twips) { return cachedScale_.origin.y() + twips * cachedScale_.factor / 15; };
+            const double top = std::max(visible.top(), y(picture.top));
+            const double bottom = std::min(visible.bottom(), y(picture.bottom));
+            painter.save();
+            painter.setClipRect(QRectF(visible.left(), top, visible.width(), std::max(0.0, bottom - top)),
+                                Qt::IntersectClip);
+        }
+        paintPrimitives(painter, start, start + picture.count, visible, cachedScale_);
+        if (banded)
+            painter.restore();
     }
 }
 

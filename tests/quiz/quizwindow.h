@@ -84,6 +84,30 @@ protected:
         return window->template findChild<kernel::DrawingSurface *>()->primitives();
     }
 
+    // The drawing as the pupil sees it: whether anything drawn lies under the named
+    // label, and the colour drawn at a point given in twips, at the window's zoom.
+    QImage drawing() const { return window->template findChild<kernel::DrawingSurface *>()->grab().toImage(); }
+    int drawnPixelsUnder(const QString &name) const
+    {
+        const QImage image = drawing();
+        const QRgb background = image.pixel(0, 0); // a corner no window draws in
+        const QRect area = label(name)->geometry();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect device =
+            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect().intersected(image.rect());
+        int drawn = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                drawn += image.pixel(x, y) != background;
+        return drawn;
+    }
+    QRgb drawnAt(int xTwips, int yTwips) const
+    {
+        const QImage image = drawing();
+        const kernel::Scale scale = kernel::scaleOf(window);
+        return image.pixel((QPointF(scale.left(xTwips), scale.top(yTwips)) * image.devicePixelRatio()).toPoint());
+    }
+
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
