@@ -1,6 +1,8 @@
 #include "app/mainform.h"
 #include "app/program.h"
 
+#include "support/pixels.h"
+
 #include "kernel/layout.h"
 #include "kernel/zoom.h"
 
@@ -49,20 +51,6 @@ QImage inkOf(QWidget *picture)
     image.fill(Qt::transparent);
     picture->render(&image, {}, {}, QWidget::RenderFlags());
     return image;
-}
-
-// The pixels in the logical rectangle that are clearly drawn on, not just a
-// trace of smoothing or shadow.
-int inkedPixels(const QImage &ink, const QRect &logical)
-{
-    const qreal ratio = ink.devicePixelRatio();
-    const QRect device =
-        QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect().intersected(ink.rect());
-    int inked = 0;
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        for (int x = device.left(); x <= device.right(); ++x)
-            inked += qAlpha(ink.pixel(x, y)) >= 64;
-    return inked;
 }
 
 QStringList openWindows()
@@ -176,7 +164,8 @@ private slots:
                 if (qobject_cast<kernel::Picture *>(control) || !control->isVisible())
                     continue;
                 const QRect over = control->geometry().intersected(picture->geometry()).translated(-picture->pos());
-                const int inked = inkedPixels(ink, over);
+                // Clearly drawn on, not just a trace of smoothing or shadow.
+                const int inked = countPixels(ink, over, [](QRgb pixel) { return qAlpha(pixel) >= 64; });
                 if (inked > 0)
                     covered << u"%1 covers %2 inked pixels of %3"_s.arg(control->objectName()).arg(inked).arg(
                         picture->objectName());

@@ -4,10 +4,12 @@
 // the quiz under test, opened on variables that outlive it, with its controls.
 
 #include "quiz/bark.h"
+#include "support/pixels.h"
 #include "support/recorders.h"
 
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -61,6 +63,8 @@ protected:
         quiz::setBarkPlayer({});
         draws.reset();
         messages.reset();
+        kernel::Zoom::instance().setPercent(100);
+        kernel::Zoom::instance().setAvailableArea({});
     }
 
     void open()
@@ -91,15 +95,7 @@ protected:
     {
         const QImage image = drawing();
         const QRgb background = image.pixel(0, 0); // a corner no window draws in
-        const QRect area = label(name)->geometry();
-        const qreal ratio = image.devicePixelRatio();
-        const QRect device =
-            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect().intersected(image.rect());
-        int drawn = 0;
-        for (int y = device.top(); y <= device.bottom(); ++y)
-            for (int x = device.left(); x <= device.right(); ++x)
-                drawn += image.pixel(x, y) != background;
-        return drawn;
+        return countPixels(image, label(name)->geometry(), [background](QRgb pixel) { return pixel != background; });
     }
     QRgb drawnAt(int xTwips, int yTwips) const
     {

@@ -98,12 +98,7 @@ class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
 
 private slots:
     void init() { setUp(twoProblems); }
-    void cleanup()
-    {
-        tearDown();
-        kernel::Zoom::instance().setPercent(100);
-        kernel::Zoom::instance().setAvailableArea({});
-    }
+    void cleanup() { tearDown(); }
 
     // An answer of a negative numerator draws its blue box down out of its square,
     // towards the hint: it shows down to the hint and no further, so the hint stays

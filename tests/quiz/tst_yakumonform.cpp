@@ -80,12 +80,7 @@ class TestYakumonForm : public QObject, QuizWindow<YakumonForm>
 
 private slots:
     void init() { setUp(sixTwelfthsThenThreeNinths); }
-    void cleanup()
-    {
-        tearDown();
-        kernel::Zoom::instance().setPercent(100);
-        kernel::Zoom::instance().setAvailableArea({});
-    }
+    void cleanup() { tearDown(); }
 
     void controlsAsLaidOut_data()
     {
