@@ -114,16 +114,23 @@ qint64 stripStep(double pitch, double room)
 }
 
 // Every step-th line of strips from the first to the final index, the top and
-// bottom edges always among them.
+// bottom edges always among them. A tile is square, so its bottom edge lies width
+// below its top. A kept line closer than room device pixels above that edge is
+// left out: beside the outline it would read as a thick edge.
 void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripLines &strips, double first,
-                    double final, qint64 step, const QColor &colour)
+                    double final, qint64 step, double room, const QColor &colour)
 {
     const double right = strips.x + strips.width;
+    const auto clearOfTheEdge = [&](double i) {
+        const double above = (strips.width - i * strips.spacing) * device.perTwip;
+        return above >= room - 1e-6 || std::abs(above) < 0.5;
+    };
     const auto span = static_cast<double>(step);
     for (double i = std::ceil(first / span) * span; i <= final; i += span)
-        horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
+        if (clearOfTheEdge(i))
+            horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
     const double bottom = static_cast<double>(strips.count - 1);
-    if (first <= bottom && bottom <= final)
+    if (first <= bottom && bottom <= final && clearOfTheEdge(bottom))
         horizontalLine(painter, device, strips.x, right, strips.y + bottom * strips.spacing, colour);
 }
 
@@ -151,15 +158,16 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
     const double final = std::min(last, std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
-    const qint64 strong = stripStep(pitch, 4 * device.pen);
-    const qint64 faint = stripStep(pitch, 2 * device.pen);
+    const double strongRoom = 4 * device.pen, faintRoom = 2 * device.pen;
+    const qint64 strong = stripStep(pitch, strongRoom);
+    const qint64 faint = stripStep(pitch, faintRoom);
     if (faint < strong) {
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        paintEveryStep(painter, device, strips, first, final, faint, faintPenColour);
+        paintEveryStep(painter, device, strips, first, final, faint, faintRoom, faintPenColour);
         painter.restore();
     }
-    paintEveryStep(painter, device, strips, first, final, strong, penColour);
+    paintEveryStep(painter, device, strips, first, final, strong, strongRoom, penColour);
 }
 
 // How far a primitive reaches from left to right, in twips.
@@ -233,6 +241,13 @@ bool DrawingSurface::eventFilter(QObject *watched, QEvent *event)
 
 void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &description)
 {
+    drawWithin(primitives, description, -std::numeric_limits<double>::infinity(),
+               std::numeric_limits<double>::infinity());
+}
+
+void DrawingSurface::drawWithin(const tiles::Primitives &primitives, const QString &description, double top,
+                                double bottom)
+{
     if (primitives.empty())
         return;
     // Each picture is told once, however often it was drawn.
@@ -255,7 +270,7 @@ void DrawingSurface::draw(const tiles::Primitives &primitives, const QString &de
             --cachedPictures_;
         shown_.erase(same);
     }
-    shown_.push_back({drawn_.size(), primitives.size(), description});
+    shown_.push_back({drawn_.size(), primitives.size(), description, top, bottom});
     drawn_.insert(drawn_.end(), primitives.begin(), primitives.end());
     update();
 }
@@ -272,7 +287,7 @@ void DrawingSurface::tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi
     variables.kitenx = place.kitenx;
     variables.kiteny = place.kiteny;
     variables.ookisa = place.ookisa;
-    tail(variables);
+    drawWithin(tiles::tail(variables), tileDescription(bunbo, bunsi), place.bandTop, place.bandBottom);
 }
 
 void DrawingSurface::tail2(const tiles::Inputs &inputs)
@@ -310,7 +325,8 @@ void DrawingSurface::eraseBetween(double left, double right)
         const auto last = first + static_cast<std::ptrdiff_t>(picture.count);
         if (std::all_of(first, last, within))
             continue;
-        shown.push_back({kept.size(), picture.count, picture.description});
+        shown.push_back(picture);
+        shown.back().first = kept.size();
         kept.insert(kept.end(), first, last);
     }
     drawn_ = std::move(kept);
@@ -413,8 +429,20 @@ void DrawingSurface::growCache(const QSize &needed, const QColor &background)
 void DrawingSurface::paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const
 {
     for (std::size_t i = first; i < last; ++i) {
-        const tiles::Primitive *start = drawn_.data() + shown_[i].first;
-        paintPrimitives(painter, start, start + shown_[i].count, visible, cachedScale_);
+        const Range &picture = shown_[i];
+        const tiles::Primitive *start = drawn_.data() + picture.first;
+        const bool banded = std::isfinite(picture.top) || std::isfinite(picture.bottom);
+        if (banded) {
+            const auto y = [this](double twips) { return cachedScale_.origin.y() + twips * cachedScale_.factor / 15; };
+            const double top = std::max(visible.top(), y(picture.top));
+            const double bottom = std::min(visible.bottom(), y(picture.bottom));
+            painter.save();
+            painter.setClipRect(QRectF(visible.left(), top, visible.width(), std::max(0.0, bottom - top)),
+                                Qt::IntersectClip);
+        }
+        paintPrimitives(painter, start, start + picture.count, visible, cachedScale_);
+        if (banded)
+            painter.restore();
     }
 }
 

@@ -28,8 +28,8 @@ public:
     void tail(const tiles::Inputs &inputs);
     void tail2(const tiles::Inputs &inputs);
     // Draws the tile diagram of bunbo and bunsi with its top-left corner at
-    // (kitenx, kiteny) and the side ookisa, leaving them in the window's variables
-    // as the drawing read them.
+    // (kitenx, kiteny) and the side ookisa, within the place's band, leaving them
+    // in the window's variables as the drawing read them.
     void tileAt(tiles::Inputs &variables, qint64 bunbo, qint64 bunsi, const tiles::Place &place);
     // Clears every picture; controls and variables stay as they are.
     void erase();
@@ -44,11 +44,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The primitives drawn_[first, first + count), drawn with description.
+    // The primitives drawn_[first, first + count), drawn with description, shown
+    // only between the heights top and bottom in twips.
     struct Range {
         std::size_t first, count;
         QString description;
+        double top = -std::numeric_limits<double>::infinity();
+        double bottom = std::numeric_limits<double>::infinity();
     };
+    void drawWithin(const tiles::Primitives &primitives, const QString &description, double top, double bottom);
     void updateDescription();
     void growCache(const QSize &needed, const QColor &background);
     void paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -56,9 +57,14 @@ struct Inputs {
     qint64 tkitenx = 0; // left edge of the stack's first square
 };
 
-// Where a tile diagram stands: its top-left corner and its side.
+// Where a tile diagram stands: its top-left corner and its side; and the band of
+// the window, from bandTop down to bandBottom in twips, that a blue box running
+// out of the square (a numerator below 0 or above the denominator) may fill: what
+// lies beyond is not shown, so that it never runs through a text beside the tile.
 struct Place {
     qint64 kitenx, kiteny, ookisa;
+    double bandTop = -std::numeric_limits<double>::infinity();
+    double bandBottom = std::numeric_limits<double>::infinity();
 };
 
 // The tile diagram of bunbo, bunsi, ookisa, kitenx, kiteny: the blue box, the left

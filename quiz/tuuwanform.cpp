@@ -240,8 +240,11 @@ void TuuwanForm::poseProblem()
 void TuuwanForm::drawAnswer(const quiz::CommonAnswer &answer)
 {
     surface_->eraseBetween(4800, 7500 + 1500);
-    surface_->tileAt(variables_, answer.y1, answer.x1, {.kitenx = 4800, .kiteny = 3000, .ookisa = 1500});
-    surface_->tileAt(variables_, answer.y2, answer.x2, {.kitenx = 7500, .kiteny = 3000, .ookisa = 1500});
+    // A blue box that runs out of its square downwards stops above the hint, Label8.
+    surface_->tileAt(variables_, answer.y1, answer.x1,
+                     {.kitenx = 4800, .kiteny = 3000, .ookisa = 1500, .bandBottom = 4800});
+    surface_->tileAt(variables_, answer.y2, answer.x2,
+                     {.kitenx = 7500, .kiteny = 3000, .ookisa = 1500, .bandBottom = 4800});
 }
 
 void TuuwanForm::emptyBoxes()

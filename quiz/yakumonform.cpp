@@ -52,7 +52,8 @@ const kernel::Control controls[] = {
 };
 
 constexpr tiles::Place problemTile{.kitenx = 300, .kiteny = 5000, .ookisa = 2500};
-constexpr tiles::Place answerTile{.kitenx = 4000, .kiteny = 5000, .ookisa = 2500};
+// A blue box that runs out of the square upwards stops below the hint, Label7.
+constexpr tiles::Place answerTile{.kitenx = 4000, .kiteny = 5000, .ookisa = 2500, .bandTop = 3600 + 1320};
 
 const kernel::Bar bars[] = {
     {u"Line1(0)"_s, 360, 1800, 2160, true, u"問題の分数の線"_s},

@@ -1,7 +1,10 @@
 #include "app/mainform.h"
 #include "app/program.h"
 
+#include "support/pixels.h"
+
 #include "kernel/layout.h"
+#include "kernel/zoom.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -39,6 +42,17 @@ void press(Qt::Key key)
     QTest::keyClick(target, key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
 }
 
+// The picture as it paints itself, at the screen's resolution, on nothing.
+QImage inkOf(QWidget *picture)
+{
+    const qreal ratio = picture->devicePixelRatioF();
+    QImage image((QSizeF(picture->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    picture->render(&image, {}, {}, QWidget::RenderFlags());
+    return image;
+}
+
 QStringList openWindows()
 {
     QStringList names;
@@ -61,7 +75,12 @@ private slots:
         program->showLauncher();
     }
 
-    void cleanup() { program.reset(); }
+    void cleanup()
+    {
+        program.reset();
+        kernel::Zoom::instance().setPercent(100);
+        kernel::Zoom::instance().setAvailableArea({});
+    }
 
     void opensOnceAsLaidOut()
     {
@@ -118,6 +137,41 @@ private slots:
         QCOMPARE(background->geometry(), QRect(0, 0, 250, 244));
         // Beneath everything else.
         QCOMPARE(area->children().indexOf(background), 0);
+    }
+
+    // What the pictures show (their digits, bars and signs) lies in the free parts
+    // of the client area: no button or label covers any of it, at any zoom. ctest
+    // runs this once more at device scales of 1.5 and 2.
+    void picturesLieClearOfTheControls_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (int zoom : kernel::zoomSteps)
+            QTest::addRow("%d %%", zoom) << zoom;
+    }
+
+    void picturesLieClearOfTheControls()
+    {
+        QFETCH(int, zoom);
+        kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
+        kernel::Zoom::instance().setPercent(zoom);
+        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
+        QCoreApplication::processEvents(); // the pictures render themselves sharp
+        QWidget *area = client(launcher());
+        QStringList covered;
+        for (auto *picture : area->findChildren<kernel::Picture *>()) {
+            const QImage ink = inkOf(picture);
+            for (auto *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<kernel::Picture *>(control) || !control->isVisible())
+                    continue;
+                const QRect over = control->geometry().intersected(picture->geometry()).translated(-picture->pos());
+                // Clearly drawn on, not just a trace of smoothing or shadow.
+                const int inked = countPixels(ink, over, [](QRgb pixel) { return qAlpha(pixel) >= 64; });
+                if (inked > 0)
+                    covered << u"%1 covers %2 inked pixels of %3"_s.arg(control->objectName()).arg(inked).arg(
+                        picture->objectName());
+            }
+        }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u"; "_s)));
     }
 
     void focusStartsOnCommand1AndWalksTheButtons()

@@ -87,7 +87,8 @@ private slots:
                                                        {100, 50},  {199, 1},     {200, 199},         {3540, 1770},
                                                        {10000, 9999}, {1073643522, 536821761}};
         for (const auto &[bunbo, bunsi] : fractions)
-            for (const auto &[deviceScale, zoom] : {std::pair{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}})
+            for (const auto &[deviceScale, zoom] :
+                 {std::pair{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}, {1.5, 1.75}})
                 QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
                     << bunbo << bunsi << deviceScale << zoom;
     }
@@ -141,6 +142,12 @@ private slots:
         const int left = qFloor(300 * perTwip) - pen / 2;
         for (int y = square.top(); y <= square.bottom(); y += 7)
             QCOMPARE(image.pixel(left, y), qRgb(0, 0, 0));
+        // No strip line hugs the bottom edge, which would read as a thick edge: the
+        // rows just above it hold no black, unless the blue box's own edge is there.
+        const int bottomEdge = qFloor(1800 * perTwip) - pen / 2;
+        if (boxTop < bottomEdge - 3 * pen)
+            for (int y = bottomEdge - 2 * pen; y < bottomEdge; ++y)
+                QVERIFY2(image.pixel(middle, y) != qRgb(0, 0, 0), qPrintable(u"black at row %1"_s.arg(y)));
     }
 
     // Strips whose lines cover at most a quarter of the tile are drawn exactly as the

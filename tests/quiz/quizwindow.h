@@ -4,10 +4,12 @@
 // the quiz under test, opened on variables that outlive it, with its controls.
 
 #include "quiz/bark.h"
+#include "support/pixels.h"
 #include "support/recorders.h"
 
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -61,6 +63,8 @@ protected:
         quiz::setBarkPlayer({});
         draws.reset();
         messages.reset();
+        kernel::Zoom::instance().setPercent(100);
+        kernel::Zoom::instance().setAvailableArea({});
     }
 
     void open()
@@ -82,6 +86,22 @@ protected:
     const tiles::Primitives &drawn() const
     {
         return window->template findChild<kernel::DrawingSurface *>()->primitives();
+    }
+
+    // The drawing as the pupil sees it: whether anything drawn lies under the named
+    // label, and the colour drawn at a point given in twips, at the window's zoom.
+    QImage drawing() const { return window->template findChild<kernel::DrawingSurface *>()->grab().toImage(); }
+    int drawnPixelsUnder(const QString &name) const
+    {
+        const QImage image = drawing();
+        const QRgb background = image.pixel(0, 0); // a corner no window draws in
+        return countPixels(image, label(name)->geometry(), [background](QRgb pixel) { return pixel != background; });
+    }
+    QRgb drawnAt(int xTwips, int yTwips) const
+    {
+        const QImage image = drawing();
+        const kernel::Scale scale = kernel::scaleOf(window);
+        return image.pixel((QPointF(scale.left(xTwips), scale.top(yTwips)) * image.devicePixelRatio()).toPoint());
     }
 
     void tick(int times = 1)

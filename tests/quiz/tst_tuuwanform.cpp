@@ -10,6 +10,7 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,6 +99,33 @@ class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
 private slots:
     void init() { setUp(twoProblems); }
     void cleanup() { tearDown(); }
+
+    // An answer of a negative numerator draws its blue box down out of its square,
+    // towards the hint: it shows down to the hint and no further, so the hint stays
+    // readable.
+    void anOverflowingAnswerLeavesTheHintClear_data()
+    {
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<int>("zoom");
+        for (int zoom : {100, 175})
+            for (const QString &numerator : {u"-5"_s, u"-9"_s, u"-32767"_s})
+                QTest::addRow("%s/9 at %d %%", qPrintable(numerator), zoom) << numerator << zoom;
+    }
+
+    void anOverflowingAnswerLeavesTheHintClear()
+    {
+        QFETCH(QString, numerator);
+        QFETCH(int, zoom);
+        kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
+        kernel::Zoom::instance().setPercent(zoom);
+        button(u"Command1"_s)->click();
+        answer(numerator, u"9"_s, numerator);
+        QVERIFY(!caption(u"Label8"_s).isEmpty());
+        QCOMPARE(drawnPixelsUnder(u"Label8"_s), 0);
+        // Between the squares (down to 4500 twips) and the hint (from 4800) both boxes show.
+        QCOMPARE(drawnAt(5550, 4650), blue.rgb());
+        QCOMPARE(drawnAt(8250, 4650), blue.rgb());
+    }
 
     void controlsAsLaidOut_data()
     {

@@ -10,6 +10,7 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -224,6 +225,34 @@ private slots:
         answer(u"5"_s, u"3"_s);
         QCOMPARE(drawn(), problemTile(6, 12) + answerTile(5, 3));
         QCOMPARE(messages->texts, (QStringList{messages::answerAgain, messages::answerAgain}));
+    }
+
+    // An improper answer's blue box runs up out of its square, towards the hint:
+    // it shows up to the hint and no further, so the hint stays readable.
+    void anOverflowingAnswerLeavesTheHintClear_data()
+    {
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<int>("zoom");
+        for (int zoom : {100, 175})
+            for (const auto &[numerator, denominator] : {std::pair{u"5"_s, u"3"_s}, {u"9"_s, u"2"_s}, {u"32767"_s, u"1"_s}})
+                QTest::addRow("%s/%s at %d %%", qPrintable(numerator), qPrintable(denominator), zoom)
+                    << numerator << denominator << zoom;
+    }
+
+    void anOverflowingAnswerLeavesTheHintClear()
+    {
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(int, zoom);
+        kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
+        kernel::Zoom::instance().setPercent(zoom);
+        button(u"Command1(0)"_s)->click();
+        answer(numerator, denominator);
+        QVERIFY(!caption(u"Label7"_s).isEmpty());
+        QCOMPARE(drawnPixelsUnder(u"Label7"_s), 0);
+        // Between the hint (down to 4920 twips) and the square (from 5000) the box shows.
+        QCOMPARE(drawnAt(5250, 4960), blue.rgb());
     }
 
     void thePuppyCoversTheMarkOfAnEarlierWrongAnswer()
