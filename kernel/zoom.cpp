@@ -97,7 +97,7 @@ public:
     int shownStep() const { return qRound(scale_.factor * 100); }
     bool showsLess() const;
     QWidget *window() const { return window_; }
-    // The largest step at which the window fits the area, 100 when none does.
+    // The largest step at which the window fits the area, the smallest when none does.
     int largestFitting(const QSize &area) const;
     void apply();
     // Marks the window to be laid out at the program's new zoom.
