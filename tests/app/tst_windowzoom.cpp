@@ -155,6 +155,27 @@ private slots:
         QTRY_COMPARE(tool->size(), toolBefore);
     }
 
+    // A school laptop's screen at a display scale of 150 %: the launcher shows 100 %
+    // and its 表示 menu names the windows that show less, as they open and close.
+    void theViewMenuNamesTheWindowsThatShowLess()
+    {
+        kernel::Zoom::instance().setAvailableArea(QSize(911, 512));
+        QMenu *view = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s);
+        QAction *report = view->actions().last();
+        QCOMPARE(report->text(), u"大きさ 100 %"_s);
+        program->showYakumonForm();
+        program->showTasiForm();
+        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて ケスタ・ルベッタは 75 %）"_s);
+        QCOMPARE(topLevel(u"tasiForm"_s)->windowTitle(), u"ルベッタ（画面に合わせて 75 %）"_s);
+        topLevel(u"yakumonForm"_s)->close();
+        QTRY_COMPARE(report->text(), u"大きさ 100 %（画面に合わせて ルベッタは 75 %）"_s);
+        view->actions()[1]->trigger(); // 縮小
+        QCOMPARE(kernel::Zoom::instance().percent(), 90);
+        QCOMPARE(report->text(), u"大きさ 90 %（画面に合わせて ルベッタは 75 %）"_s);
+        view->actions()[2]->trigger(); // 標準の大きさ
+        QCOMPARE(kernel::Zoom::instance().percent(), 100);
+    }
+
     // The menu bar and its menus grow with the launcher's buttons, a menu opened
     // after the change at its new size, and the client keeps its own size below
     // the taller bar.
