@@ -172,7 +172,8 @@ void MainForm::tapAlt()
     QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &release);
 }
 
-// The zoom for a projector: the same actions, with their keys, that every window has.
+// The zoom for a projector: the same actions, with their keys, that every window
+// has, and a last line that says the zoom and which windows show less to fit their screens.
 void MainForm::buildViewMenu()
 {
     QMenu *view = menuBar()->addMenu(u"表示"_s);
@@ -182,4 +183,6 @@ void MainForm::buildViewMenu()
     view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::Normal));
     view->addSeparator();
     view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::FullScreen));
+    view->addSeparator();
+    view->addAction(kernel::zoomReportAction(this));
 }

@@ -27,7 +27,11 @@ UsageForm::UsageForm(const UsageWindow &window)
          window.text},
     };
     kernel::build(this, layout);
-    kernel::setUpWindow(this, window.caption, window.width, window.height, kernel::Frame::Resizable);
+    // A label taller than its window has room from the start, as showWholeText would
+    // give it, so that the window is fitted to its screen at its whole size.
+    const int labelBottom = window.labelTop + window.labelHeight;
+    const int height = labelBottom >= window.height ? labelBottom + window.labelLeft : window.height;
+    kernel::setUpWindow(this, window.caption, window.width, height, kernel::Frame::Resizable);
     showWholeText(this, kernel::control<kernel::Label>(this, u"Label1"_s));
 }
 

@@ -1,19 +1,25 @@
 #include "zoom.h"
 
+#include "fonts.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <QtMath>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +29,14 @@ namespace kernel {
 namespace {
 
 const QString settingKey = u"zoom"_s;
+
+// What the windows and the 表示 menu say of the zoom: the step a window shows to
+// fit its screen, in its title; the zoom asked for, and the windows that show
+// less, each step with the captions of the windows at it.
+const QString fittedStep = u"（画面に合わせて %1 %）"_s;
+const QString askedZoom = u"大きさ %1 %"_s;
+const QString fittedWindows = u"（画面に合わせて %1）"_s;
+const QString windowsAtStep = u"%1は %2 %"_s;
 
 // The settings file in the user's own configuration folder, or nothing where the
 // user has none: the program writes nowhere else.
@@ -38,10 +52,24 @@ QString settingsFile()
     return QDir(folder).filePath(u"polkano/polkano.conf"_s);
 }
 
+QMenuBar *menuBarOf(const QWidget *window)
+{
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    return main ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
+}
+
 int menuBarHeight(const QWidget *window)
 {
     const auto *main = qobject_cast<const QMainWindow *>(window);
     return main && main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+}
+
+// The menu bar's height at factor, from its height at the window's present
+// factor: never less than now, since the bar's margins do not shrink with its
+// font, and at a larger factor grown with it.
+int menuBarHeight(const QWidget *window, double factor, double present)
+{
+    return qCeil(menuBarHeight(window) * std::max(1.0, factor / present));
 }
 
 } // namespace
@@ -60,11 +88,16 @@ public:
     static const std::vector<WindowZoom *> &all();
 
     void setClient(const QSize &twips, bool fixedSize);
+    const QString &caption() const { return caption_; }
     void add(QWidget *control, const std::function<void(const Scale &)> &apply);
     const Scale &scale() const { return scale_; }
     bool isFullScreen() const { return fullScreen_; }
+    // The step the window shows, and whether it is less than the zoom asked for
+    // because the window would not fit its screen.
+    int shownStep() const { return qRound(scale_.factor * 100); }
+    bool showsLess() const;
     QWidget *window() const { return window_; }
-    // The largest step at which the window fits the area, 100 when none does.
+    // The largest step at which the window fits the area, the smallest when none does.
     int largestFitting(const QSize &area) const;
     void apply();
     // Marks the window to be laid out at the program's new zoom.
@@ -74,7 +107,9 @@ public:
     void follow();
     void toggleFullScreen();
     QAction *action(ZoomCommand command) const { return actions_[static_cast<int>(command)]; }
-    void refreshActions();
+    QAction *reportAction();
+    // Brings the actions up to the program's zoom: ceiling is Zoom::ceiling.
+    void refreshActions(int ceiling);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,12 +121,17 @@ private:
     };
     Scale computeScale() const;
     QSize clientAt(double factor) const;
-    QSize frameAndMenu() const;
+    QSize frameAndMenu(double factor) const;
+    QSize frame() const;
+    void scaleMenus();
+    void showStepInCaption();
     void keepOnScreen();
     QAction *addAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys);
 
     QWidget *window_;
     QSize clientTwips_;
+    QString caption_;
+    double menuFactor_ = 1; // the scale the menu bar shows
     bool hasClient_ = false;
     bool fixedSize_ = false;
     bool fullScreen_ = false;
@@ -100,6 +140,7 @@ private:
     Scale scale_;
     QAction *actions_[4];
     QAction *leaveFullScreen_;
+    QAction *report_ = nullptr; // made when a menu asks for it
 };
 
 namespace {
@@ -138,7 +179,7 @@ WindowZoom::WindowZoom(QWidget *window)
     connect(leaveFullScreen_, &QAction::triggered, this, &WindowZoom::toggleFullScreen);
     window->installEventFilter(this);
     scale_ = computeScale();
-    refreshActions();
+    refreshActions(zoom.ceiling());
 }
 
 WindowZoom::~WindowZoom()
@@ -175,6 +216,7 @@ QAction *WindowZoom::addAction(const QString &name, const QString &caption, cons
 void WindowZoom::setClient(const QSize &twips, bool fixedSize)
 {
     clientTwips_ = twips;
+    caption_ = window_->windowTitle();
     fixedSize_ = fixedSize;
     hasClient_ = true;
     apply();
@@ -193,19 +235,35 @@ QSize WindowZoom::clientAt(double factor) const
     return {scale.length(clientTwips_.width()), scale.length(clientTwips_.height())};
 }
 
-QSize WindowZoom::frameAndMenu() const
+QSize WindowZoom::frameAndMenu(double factor) const
 {
-    QSize extra(0, menuBarHeight(window_));
-    if (window_->isVisible() && !window_->isFullScreen())
-        extra += window_->frameGeometry().size() - window_->size();
+    QSize extra(0, menuBarHeight(window_, factor, menuFactor_));
+    if (!window_->isFullScreen())
+        extra += frame();
     return extra;
+}
+
+// The window's frame; until the system has framed it, the frame of one that is
+// framed, since the system frames every window of the program alike.
+QSize WindowZoom::frame() const
+{
+    const auto frameOf = [](const QWidget *window) {
+        return window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+    };
+    if (!frameOf(window_).isNull())
+        return frameOf(window_);
+    for (const WindowZoom *other : all()) {
+        if (!other->window_->isFullScreen() && !frameOf(other->window_).isNull())
+            return frameOf(other->window_);
+    }
+    return QSize(0, 0);
 }
 
 int WindowZoom::largestFitting(const QSize &area) const
 {
     int largest = zoomSteps[0];
     for (int step : zoomSteps) {
-        const QSize needed = clientAt(step / 100.0) + frameAndMenu();
+        const QSize needed = clientAt(step / 100.0) + frameAndMenu(step / 100.0);
         if (needed.width() <= area.width() && needed.height() <= area.height())
             largest = step;
     }
@@ -232,6 +290,9 @@ void WindowZoom::apply()
     stale_ = false;
     const Scale before = scale_;
     scale_ = computeScale();
+    // The menu bar first: the window makes room for it at its new height.
+    scaleMenus();
+    showStepInCaption();
     if (hasClient_ && !fullScreen_) {
         const QSize size = clientAt(scale_.factor) + QSize(0, menuBarHeight(window_));
         if (fixedSize_)
@@ -247,7 +308,31 @@ void WindowZoom::apply()
         }
     }
     window_->update();
-    refreshActions();
+    // Another window's 表示 menu may name this one.
+    Zoom::instance().refreshActions();
+}
+
+bool WindowZoom::showsLess() const
+{
+    return hasClient_ && !fullScreen_ && shownStep() < Zoom::instance().percent();
+}
+
+// Menus are windows of their own, which take no font from the bar.
+void WindowZoom::scaleMenus()
+{
+    QMenuBar *bar = menuBarOf(window_);
+    if (!bar)
+        return;
+    menuFactor_ = scale_.factor;
+    bar->setFont(scaledFont(QApplication::font(bar), scale_.factor));
+    for (QMenu *menu : bar->findChildren<QMenu *>())
+        menu->setFont(scaledFont(QApplication::font(menu), scale_.factor));
+}
+
+void WindowZoom::showStepInCaption()
+{
+    if (hasClient_)
+        window_->setWindowTitle(showsLess() ? fittedCaption(caption_, shownStep()) : caption_);
 }
 
 void WindowZoom::follow()
@@ -288,19 +373,34 @@ void WindowZoom::toggleFullScreen()
     Zoom::instance().refreshActions();
 }
 
-void WindowZoom::refreshActions()
+QAction *WindowZoom::reportAction()
+{
+    if (!report_) {
+        report_ = new QAction(Zoom::instance().report(), this);
+        report_->setObjectName(u"ookisa"_s);
+        report_->setEnabled(false);
+    }
+    return report_;
+}
+
+void WindowZoom::refreshActions(int ceiling)
 {
     const Zoom &zoom = Zoom::instance();
-    actions_[0]->setEnabled(zoom.percent() < zoom.largestStep());
-    actions_[1]->setEnabled(std::min(zoom.percent(), zoom.largestStep()) > zoomSteps[0]);
+    actions_[0]->setEnabled(zoom.percent() < ceiling);
+    actions_[1]->setEnabled(std::min(zoom.percent(), ceiling) > zoomSteps[0]);
     actions_[3]->setChecked(fullScreen_);
     leaveFullScreen_->setEnabled(fullScreen_);
+    if (report_)
+        report_->setText(zoom.report());
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != window_)
         return false;
+    // A window shown has its own frame now, which may leave room for a smaller step only.
+    if (event->type() == QEvent::Show && computeScale() != scale_)
+        markStale();
     // A minimised window left behind by a change of zoom catches up as it shows again.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         follow();
@@ -336,9 +436,10 @@ void Zoom::setPercent(int percent, QWidget *madeIn)
 
 bool Zoom::takeStep(int percent, QWidget *madeIn)
 {
+    const int largest = ceiling();
     int step = zoomSteps[0];
     for (int candidate : zoomSteps) {
-        if (candidate <= percent && candidate <= largestStep())
+        if (candidate <= percent && candidate <= largest)
             step = candidate;
     }
     if (step == percent_)
@@ -400,10 +501,11 @@ void Zoom::zoomIn(QWidget *madeIn)
         setPercent(*next, madeIn);
 }
 
-// From the zoom the windows show, which a small screen may keep below the one asked for.
+// From the zoom the windows show, which a small screen may keep below the one asked
+// for, but from 100 % at most: a window that fits only a smaller step already shows it.
 void Zoom::zoomOut(QWidget *madeIn)
 {
-    const int shown = std::min(percent_, largestStep());
+    const int shown = std::min(percent_, ceiling());
     const auto current = std::lower_bound(std::begin(zoomSteps), std::end(zoomSteps), shown);
     if (current != std::begin(zoomSteps))
         setPercent(*(current - 1), madeIn);
@@ -417,6 +519,25 @@ int Zoom::largestStep() const
             largest = std::min(largest, window->largestFitting(availableArea(window->window())));
     }
     return largest;
+}
+
+int Zoom::ceiling() const
+{
+    return std::max(100, largestStep());
+}
+
+QString Zoom::report() const
+{
+    std::map<int, QStringList, std::greater<>> lowered; // the windows at each smaller step
+    for (const WindowZoom *window : WindowZoom::all()) {
+        if (window->showsLess())
+            lowered[window->shownStep()] << window->caption();
+    }
+    QStringList fitted;
+    for (const auto &[step, captions] : lowered)
+        fitted << windowsAtStep.arg(captions.join(u'・')).arg(step);
+    const QString asked = askedZoom.arg(percent_);
+    return fitted.isEmpty() ? asked : asked + fittedWindows.arg(fitted.join(u"、"_s));
 }
 
 void Zoom::restore()
@@ -440,6 +561,7 @@ void Zoom::restore()
 void Zoom::setAvailableArea(const QSize &area)
 {
     area_ = area;
+    relayout(nullptr);
     refreshActions();
 }
 
@@ -461,8 +583,9 @@ QSize Zoom::screenArea(const QWidget *window) const
 
 void Zoom::refreshActions() const
 {
+    const int largest = ceiling();
     for (WindowZoom *window : WindowZoom::all())
-        window->refreshActions();
+        window->refreshActions(largest);
 }
 
 Scale scaleOf(const QWidget *widget)
@@ -484,6 +607,16 @@ void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply)
 QAction *zoomAction(QWidget *window, ZoomCommand command)
 {
     return WindowZoom::orCreate(window)->action(command);
+}
+
+QAction *zoomReportAction(QWidget *window)
+{
+    return WindowZoom::orCreate(window)->reportAction();
+}
+
+QString fittedCaption(const QString &caption, int step)
+{
+    return caption + fittedStep.arg(step);
 }
 
 } // namespace kernel

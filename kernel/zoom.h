@@ -17,8 +17,9 @@ class QWidget;
 
 namespace kernel {
 
-// The zoom steps in percent, smallest first.
-inline constexpr int zoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+// The zoom steps in percent, smallest first. Those below 100 % let a large window
+// fit a small screen, such as a school laptop's at a display scale of 150 %.
+inline constexpr int zoomSteps[] = {50, 67, 75, 90, 100, 125, 150, 175, 200, 250, 300};
 
 class Zoom : public QObject
 {
@@ -27,9 +28,11 @@ class Zoom : public QObject
 public:
     static Zoom &instance();
 
+    // The zoom asked for. A window that would not fit its screen at it shows the
+    // largest step that fits, and its title says which.
     int percent() const { return percent_; }
-    // Takes the step nearest to percent at or below it, and never one at which an
-    // open window would outgrow its screen. The window the change was made in (a
+    // Takes the step nearest to percent at or below it, and above 100 % never one at
+    // which an open window would outgrow its screen. The window the change was made in (a
     // key or menu of its own) is laid out and painted at once and every other open
     // window follows on a later turn of the event loop, one a turn, so that the
     // window the pupil looks at never waits for the others; a minimised window is
@@ -41,6 +44,13 @@ public:
     // The largest step at which every open window fits the available area of its
     // screen, frame and menu bar included.
     int largestStep() const;
+    // The largest zoom that may be asked for: largestStep, but never below 100 %, so
+    // that 標準の大きさ is always 100 % and a window too large for its screen alone
+    // keeps the others from nothing.
+    int ceiling() const;
+    // The zoom asked for and, for each open window that cannot show it on its
+    // screen, the step that window shows: the last line of the 表示 menu.
+    QString report() const;
     // Whether every open window that is not minimised shows the zoom.
     bool settled() const;
 
@@ -92,8 +102,10 @@ struct Scale {
 };
 Scale scaleOf(const QWidget *widget);
 
-// Remembers the client size of a top-level window in twips and applies its scale
-// now and at every change. Called by setUpWindow.
+// Remembers the client size of a top-level window in twips, and its caption,
+// and applies its scale now and at every change. Called by setUpWindow once the
+// window has its caption. The menu bar of a main window and its menus take the
+// window's scale as its buttons do.
 void zoomWindow(QWidget *window, int widthTwips, int heightTwips, bool fixedSize);
 
 // Calls apply now when the window is zoomed and after every later change of its
@@ -107,5 +119,12 @@ void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply);
 // its 表示 menu.
 enum class ZoomCommand { In, Out, Normal, FullScreen };
 QAction *zoomAction(QWidget *window, ZoomCommand command);
+
+// A line for the window's menu that cannot be chosen and reads Zoom::report,
+// kept up to date.
+QAction *zoomReportAction(QWidget *window);
+
+// A window's caption while it shows a smaller step than the zoom asked for.
+QString fittedCaption(const QString &caption, int step);
 
 } // namespace kernel

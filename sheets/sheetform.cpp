@@ -31,6 +31,8 @@ namespace {
 
 Dialogs replaced;
 
+const QString caption = u"プリントを作る"_s;
+
 QString systemSaveFileName(QWidget *parent, const QString &suggested)
 {
     return QFileDialog::getSaveFileName(parent, u"PDFに保存"_s, suggested, u"PDF (*.pdf)"_s);
@@ -87,7 +89,7 @@ void setDialogs(Dialogs dialogs)
 SheetForm::SheetForm()
 {
     setObjectName(u"sheetForm"_s);
-    setWindowTitle(u"プリントを作る"_s);
+    setWindowTitle(caption);
     build();
     followZoom(kernel::Zoom::instance().percent());
     connect(&kernel::Zoom::instance(), &kernel::Zoom::changed, this, &SheetForm::followZoom);
@@ -140,9 +142,26 @@ void SheetForm::build()
     Combo1_Change();
 }
 
+// At the zoom, or at the largest step below it at which the dialog fits its
+// screen, frame included, which its title then says.
 void SheetForm::followZoom(int percent)
 {
-    setFont(kernel::gothic(10.5 * percent / 100));
+    const QSize area = kernel::Zoom::instance().availableArea(this);
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    int shown = percent;
+    for (auto step = std::rbegin(kernel::zoomSteps); step != std::rend(kernel::zoomSteps); ++step) {
+        if (*step > percent)
+            continue;
+        shown = *step;
+        setFont(kernel::gothic(10.5 * shown / 100));
+        // Laid out afresh: the rows' own layout would keep the size of the last font.
+        layout()->invalidate();
+        layout()->activate();
+        const QSize needed = sizeHint() + frame;
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+    }
+    setWindowTitle(shown < percent ? kernel::fittedCaption(caption, shown) : caption);
     adjustSize();
 }
 

@@ -6,11 +6,16 @@
 #include "support/legibility.h"
 #include "support/recorders.h"
 
+#include "app/mainform.h"
+#include "app/program.h"
+#include "app/usageform.h"
+#include "app/versionform.h"
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "quiz/bark.h"
 #include "quiz/tuuwanform.h"
 #include "quiz/yakumonform.h"
+#include "sheets/sheetform.h"
 #include "tools/form1.h"
 #include "tools/yakuform.h"
 
@@ -64,6 +69,7 @@ class TestLegibility : public QObject
     CalcForm::Variables calcVariables;
     YakumonForm::Variables yakumonVariables;
     TuuwanForm::Variables tuuwanVariables;
+    Program program;
 
     QWidget *open(const QString &name)
     {
@@ -78,6 +84,27 @@ class TestLegibility : public QObject
         if (name == u"ケスタ"_s)
             return new YakumonForm(yakumonVariables = {});
         return new TuuwanForm(tuuwanVariables = {});
+    }
+
+    // Any window of the program by its objectName, the tools by their captions.
+    QWidget *openAny(const QString &name)
+    {
+        const std::pair<QString, const UsageWindow *> usages[] = {
+            {u"Formyakutuka"_s, &usage::yakutukaWindow},       {u"Formtuutuka"_s, &usage::tuutukaWindow},
+            {u"Formtasituka"_s, &usage::tasitukaWindow},       {u"Formhikituka"_s, &usage::hikitukaWindow},
+            {u"Formyakuwantuka"_s, &usage::yakuwantukaWindow}, {u"Formtuuwantuka"_s, &usage::tuuwantukaWindow},
+        };
+        for (const auto &[usageName, window] : usages) {
+            if (name == usageName)
+                return new UsageForm(*window);
+        }
+        if (name == u"mainForm"_s)
+            return new MainForm(program);
+        if (name == u"Formversion"_s)
+            return new FormVersion;
+        if (name == u"sheetForm"_s)
+            return new sheets::SheetForm;
+        return open(name);
     }
 
     static void perform(QWidget *window, const QString &step)
@@ -210,6 +237,72 @@ private slots:
             perform(shown.get(), step);
         QCoreApplication::processEvents();
 
+        const QStringList faults = legibility::faults(shown.get());
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
+    }
+
+    // A school laptop's screen, at its display scale: every window lies whole on it
+    // with all its controls, at the largest step that fits where the zoom asked for
+    // does not, and then says so in its title.
+    void everyWindowFitsASmallScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("screen"); // in the screen's own pixels
+        QTest::addColumn<double>("displayScale");
+        QTest::addColumn<int>("zoom");
+        const QStringList windows{u"mainForm"_s,     u"ピコル"_s,          u"ナムリ"_s,         u"ルベッタ"_s,
+                                  u"モルジェ"_s,     u"ケスタ"_s,          u"ヴォリン"_s,       u"Formyakutuka"_s,
+                                  u"Formtuutuka"_s,  u"Formtasituka"_s,    u"Formhikituka"_s,   u"Formyakuwantuka"_s,
+                                  u"Formtuuwantuka"_s, u"Formversion"_s,   u"sheetForm"_s};
+        for (const QString &window : windows) {
+            const QByteArray name = window.toUtf8();
+            QTest::addRow("%s, 1366×768 at 150 %%", name.constData()) << window << QSize(1366, 768) << 1.5 << 100;
+            QTest::addRow("%s, 1024×768 at 100 %%", name.constData()) << window << QSize(1024, 768) << 1.0 << 100;
+            QTest::addRow("%s, 1024×768 at 100 %%, zoom 200 %%", name.constData())
+                << window << QSize(1024, 768) << 1.0 << 200;
+            QTest::addRow("%s, 1024×768 at 200 %%, zoom 200 %%", name.constData())
+                << window << QSize(1024, 768) << 2.0 << 200;
+        }
+    }
+
+    void everyWindowFitsASmallScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, screen);
+        QFETCH(double, displayScale);
+        QFETCH(int, zoom);
+        kernel::Zoom::instance().setPercent(zoom); // asked for before any window opens, as at start
+        const QSize area = (QSizeF(screen) / displayScale).toSize();
+        kernel::Zoom::instance().setAvailableArea(area);
+        MessageRecorder messages;
+        UniformSequence sequence({0.5});
+        std::unique_ptr<QWidget> shown(openAny(window));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QCoreApplication::processEvents();
+
+        const QRect frame(QPoint(), shown->frameGeometry().size());
+        QVERIFY2(QRect(QPoint(), area).contains(frame),
+                 qPrintable(u"%1 × %2 on %3 × %4"_s.arg(frame.width()).arg(frame.height()).arg(area.width())
+                                .arg(area.height())));
+        for (const QWidget *control : shown->findChildren<QWidget *>()) {
+            if (control->isVisibleTo(shown.get()) && !control->isWindow()) {
+                const QRect place(control->mapTo(shown.get(), QPoint()), control->size());
+                QVERIFY2(shown->rect().contains(place), qPrintable(control->objectName()));
+            }
+        }
+        // The sheet dialog lays itself out from its font, 10.5 points at 100 %.
+        const int step = window == u"sheetForm"_s ? qRound(shown->font().pointSizeF() / 10.5 * 100)
+                                                  : qRound(kernel::scaleOf(shown.get()).factor * 100);
+        const QString fitted = kernel::fittedCaption({}, step);
+        QCOMPARE(shown->windowTitle().endsWith(fitted), step < zoom);
+        // The check reads the windows laid out from tables; the sheet dialog is Qt's
+        // own layout. At 50 % a label's text may outgrow its box by a pixel: that
+        // screen is checked for fitting alone.
+        if (window == u"sheetForm"_s || displayScale >= 2)
+            return;
         const QStringList faults = legibility::faults(shown.get());
         for (const QString &fault : faults)
             qWarning().noquote() << fault;

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -151,6 +153,63 @@ private slots:
         view->actions()[2]->trigger(); // 標準の大きさ
         QCOMPARE(launcher->size(), launcherBefore);
         QTRY_COMPARE(tool->size(), toolBefore);
+    }
+
+    // A school laptop's screen at a display scale of 150 %: the launcher shows 100 %
+    // and its 表示 menu names the windows that show less, as they open and close.
+    void theViewMenuNamesTheWindowsThatShowLess()
+    {
+        kernel::Zoom::instance().setAvailableArea(QSize(911, 512));
+        QMenu *view = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s);
+        QAction *report = view->actions().last();
+        QCOMPARE(report->text(), u"大きさ 100 %"_s);
+        program->showYakumonForm();
+        program->showTasiForm();
+        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて ケスタ・ルベッタは 75 %）"_s);
+        QCOMPARE(topLevel(u"tasiForm"_s)->windowTitle(), u"ルベッタ（画面に合わせて 75 %）"_s);
+        topLevel(u"yakumonForm"_s)->close();
+        QTRY_COMPARE(report->text(), u"大きさ 100 %（画面に合わせて ルベッタは 75 %）"_s);
+        view->actions()[1]->trigger(); // 縮小
+        QCOMPARE(kernel::Zoom::instance().percent(), 90);
+        QCOMPARE(report->text(), u"大きさ 90 %（画面に合わせて ルベッタは 75 %）"_s);
+        view->actions()[2]->trigger(); // 標準の大きさ
+        QCOMPARE(kernel::Zoom::instance().percent(), 100);
+    }
+
+    // The menu bar and its menus grow with the launcher's buttons, a menu opened
+    // after the change at its new size, and the client keeps its own size below
+    // the taller bar.
+    void theMenusFollowTheZoom()
+    {
+        auto *launcher = qobject_cast<QMainWindow *>(topLevel(u"mainForm"_s));
+        QMenuBar *bar = launcher->menuBar();
+        QMenu *view = launcher->findChild<QMenu *>(u"hyouji"_s);
+        const double points = QApplication::font().pointSizeF();
+        const auto openedSize = [view] {
+            view->popup(QPoint());
+            const QSize size = view->size();
+            view->close();
+            return size;
+        };
+        const QSize menuBefore = openedSize();
+        const int barBefore = bar->sizeHint().height();
+        const QSize client = launcher->centralWidget()->size();
+
+        kernel::Zoom::instance().setPercent(200);
+        QCOMPARE(bar->font().pointSizeF(), 2 * points);
+        for (const QString &menu : {u"menufile"_s, u"help"_s, u"hyouji"_s})
+            QCOMPARE(launcher->findChild<QMenu *>(menu)->font().pointSizeF(), 2 * points);
+        QVERIFY2(bar->sizeHint().height() > 1.5 * barBefore, "the bar grew");
+        const QSize menuAfter = openedSize();
+        QVERIFY2(menuAfter.width() > 1.5 * menuBefore.width() && menuAfter.height() > 1.5 * menuBefore.height(),
+                 qPrintable(QVariant(menuAfter).toString()));
+        QTRY_COMPARE(launcher->centralWidget()->size(), client * 2);
+        QCOMPARE(launcher->height(), 2 * client.height() + bar->sizeHint().height());
+
+        kernel::Zoom::instance().setPercent(100);
+        QCOMPARE(bar->font().pointSizeF(), points);
+        QCOMPARE(openedSize(), menuBefore);
+        QTRY_COMPARE(launcher->centralWidget()->size(), client);
     }
 
     void aToolWindowTakesTheKeys()

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using kernel::Kind;
 
@@ -110,10 +112,17 @@ private slots:
         QCOMPARE(zoom().percent(), 250);
         zoom().setPercent(230); // between steps: the one below
         QCOMPARE(zoom().percent(), 200);
+        zoom().setPercent(100);
+        seen = {zoom().percent()};
+        for (int i = 0; i < 5; ++i) {
+            zoom().zoomOut();
+            seen << zoom().percent();
+        }
+        QCOMPARE(seen, (QList<int>{100, 90, 75, 67, 50, 50}));
         zoom().setPercent(20);
-        QCOMPARE(zoom().percent(), 100);
-        zoom().zoomOut();
-        QCOMPARE(zoom().percent(), 100);
+        QCOMPARE(zoom().percent(), 50);
+        zoom().setPercent(70); // between steps: the one below
+        QCOMPARE(zoom().percent(), 67);
     }
 
     void scalesWindowControlsFontsAndBars()
@@ -453,14 +462,127 @@ private slots:
         QCOMPARE(window.widget.size(), QSize(750, 500));
         QCOMPARE(zoom().percent(), 125);
         QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(u"zoom"_s).toInt(), 125);
-        // Where only 100 % fits, there is nothing to step down to.
+        // Where only 100 % fits, 縮小 steps down from there.
         zoom().setAvailableArea(QSize(4000, 3000));
         zoom().setPercent(300);
         zoom().setAvailableArea(QSize(700, 500));
         Window small;
         QCOMPARE(small.widget.size(), QSize(600, 400));
         QCOMPARE(zoom().percent(), 300);
-        QVERIFY(!zoomOut->isEnabled());
+        QVERIFY(zoomOut->isEnabled());
+        zoom().zoomOut();
+        QCOMPARE(zoom().percent(), 90);
+        QCOMPARE(small.widget.size(), QSize(540, 360));
+    }
+
+    // A window too large for its screen at the zoom asked for shows the largest
+    // step that fits, below 100 % too, and says so in its title and in the 表示
+    // menu; a zoom asked for below 100 % is said nowhere.
+    void aWindowShowsTheLargestStepThatFits_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("fits at 100 %") << 100 << QSize(700, 500) << QSize(600, 400) << u"窓"_s << u"大きさ 100 %"_s;
+        QTest::newRow("90 %") << 100 << QSize(560, 380) << QSize(540, 360) << u"窓（画面に合わせて 90 %）"_s
+                              << u"大きさ 100 %（画面に合わせて 窓は 90 %）"_s;
+        QTest::newRow("75 %") << 100 << QSize(460, 310) << QSize(450, 300)
+                                        << u"窓（画面に合わせて 75 %）"_s << u"大きさ 100 %（画面に合わせて 窓は 75 %）"_s;
+        QTest::newRow("67 %") << 100 << QSize(450, 299) << QSize(402, 268) << u"窓（画面に合わせて 67 %）"_s
+                              << u"大きさ 100 %（画面に合わせて 窓は 67 %）"_s;
+        QTest::newRow("nothing fits: the smallest")
+            << 100 << QSize(200, 150) << QSize(300, 200) << u"窓（画面に合わせて 50 %）"_s
+            << u"大きさ 100 %（画面に合わせて 窓は 50 %）"_s;
+        QTest::newRow("200 % asked, 150 % fits") << 200 << QSize(1000, 650) << QSize(900, 600)
+                                                 << u"窓（画面に合わせて 150 %）"_s
+                                                 << u"大きさ 200 %（画面に合わせて 窓は 150 %）"_s;
+        QTest::newRow("75 % asked") << 75 << QSize(4000, 3000) << QSize(450, 300) << u"窓"_s << u"大きさ 75 %"_s;
+    }
+
+    void aWindowShowsTheLargestStepThatFits()
+    {
+        QFETCH(int, asked);
+        QFETCH(QSize, area);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QFETCH(QString, report);
+        zoom().setPercent(asked);
+        zoom().setAvailableArea(area);
+        Window window;
+        window.widget.show();
+        QCOMPARE(window.widget.size(), size);
+        if (size.width() < area.width()) // the smallest step shows even where nothing fits
+            QVERIFY2(QRect(QPoint(), area).contains(QRect(QPoint(), window.widget.frameGeometry().size())),
+                     "the frame fits the area");
+        QCOMPARE(window.widget.windowTitle(), title);
+        QCOMPARE(kernel::zoomReportAction(&window.widget)->text(), report);
+        QVERIFY(!kernel::zoomReportAction(&window.widget)->isEnabled());
+        QCOMPARE(zoom().percent(), asked); // the zoom asked for is kept
+        // The controls keep their places in the smaller window.
+        const double factor = size.width() / 600.0;
+        QCOMPARE(window.control<QPushButton>(u"Command1"_s)->geometry(),
+                 QRect(qRound(100 * factor), qRound(10 * factor), qRound(160 * factor), qRound(40 * factor)));
+    }
+
+    // Each window its own step: the report groups them, follows the windows as they
+    // open, close and get more room, and the titles with it.
+    void theReportNamesTheWindowsThatShowLess()
+    {
+        zoom().setAvailableArea(QSize(700, 500));
+        const auto window = [](const QString &caption, int widthTwips, int heightTwips) {
+            auto widget = std::make_unique<QWidget>();
+            kernel::setUpWindow(widget.get(), caption, widthTwips, heightTwips, kernel::Frame::Resizable);
+            return widget;
+        };
+        const auto fits = window(u"ア"_s, 9000, 6000);    // 600 × 400
+        auto wide = window(u"イ"_s, 12000, 7500);         // 800 × 500: 75 %
+        auto tall = window(u"ウ"_s, 9000, 8100);          // 600 × 540: 90 %
+        auto large = window(u"エ"_s, 15000, 9000);        // 1000 × 600: 67 %
+        auto wider = window(u"オ"_s, 12000, 6000);        // 800 × 400: 75 %
+        QAction *report = kernel::zoomReportAction(fits.get());
+        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて ウは 90 %、イ・オは 75 %、エは 67 %）"_s);
+        QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75 %）"_s);
+        QCOMPARE(fits->windowTitle(), u"ア"_s);
+        large.reset();
+        tall.reset();
+        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて イ・オは 75 %）"_s);
+        zoom().setAvailableArea(QSize(1000, 700));
+        QCOMPARE(report->text(), u"大きさ 100 %"_s);
+        QCOMPARE(wide->windowTitle(), u"イ"_s);
+        QCOMPARE(wide->size(), QSize(800, 500));
+        zoom().setAvailableArea(QSize(700, 500));
+        QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75 %）"_s);
+        QCOMPARE(wide->size(), QSize(600, 375));
+    }
+
+    // 縮小 and 標準の大きさ go from the zoom asked for, whatever a window too large
+    // for its screen shows; 拡大 goes no further than the windows fit.
+    void theStepsGoFromTheZoomAskedFor()
+    {
+        zoom().setAvailableArea(QSize(700, 500));
+        Window fits;
+        QWidget wide;
+        kernel::setUpWindow(&wide, u"イ"_s, 12000, 7500, kernel::Frame::Resizable); // 75 % fits
+        QAction *zoomIn = kernel::zoomAction(&fits.widget, kernel::ZoomCommand::In);
+        QVERIFY(!zoomIn->isEnabled());
+        kernel::zoomAction(&fits.widget, kernel::ZoomCommand::Out)->trigger();
+        QCOMPARE(zoom().percent(), 90);
+        QCOMPARE(fits.widget.size(), QSize(540, 360));
+        QCOMPARE(wide.size(), QSize(600, 375));
+        QVERIFY(zoomIn->isEnabled());
+        zoom().zoomOut();
+        zoom().zoomOut();
+        QCOMPARE(zoom().percent(), 67);
+        QCOMPARE(wide.windowTitle(), u"イ"_s);
+        QCOMPARE(wide.size(), QSize(536, 335));
+        kernel::zoomAction(&fits.widget, kernel::ZoomCommand::Normal)->trigger();
+        QCOMPARE(zoom().percent(), 100);
+        QCOMPARE(fits.widget.size(), QSize(600, 400));
+        QTRY_COMPARE(wide.windowTitle(), u"イ（画面に合わせて 75 %）"_s); // on a later turn
+        zoom().setPercent(300);
+        QCOMPARE(zoom().percent(), 100);
     }
 
 private:
