@@ -46,10 +46,17 @@ QFont atShare(const Label *label, double share)
 }
 
 // The room kept between two neighbours of a row, and between a whole part and its
-// bar, and on either side of the wider number over its bar: a part of a digit.
+// bar: a quarter of a digit.
 int gapIn(const QFont &font)
 {
-    return std::max(2, qRound(0.4 * QFontMetrics(font).horizontalAdvance(u'0')));
+    return std::max(2, qRound(0.25 * QFontMetrics(font).horizontalAdvance(u'0')));
+}
+
+// How far a bar reaches past the wider of its numbers on either side: a tenth of a
+// digit, so that a one-digit fraction keeps the bar of the layout.
+int overhangIn(const QFont &font)
+{
+    return std::max(1, qRound(0.1 * QFontMetrics(font).horizontalAdvance(u'0')));
 }
 
 // Where the part puts ink: its shown labels and its bar while that shows.
@@ -92,7 +99,8 @@ void setUnit(const Unit &unit, double share)
         if (shows(label))
             widest = std::max(widest, label->ink().width());
     const QRect place = barPlace(unit.bar);
-    const QRect bar(place.x(), place.y(), std::max(place.width(), widest + 2 * gap), place.height());
+    const int length = widest + 2 * overhangIn(unit.numerator->font());
+    const QRect bar(place.x(), place.y(), std::max(place.width(), length), place.height());
     unit.bar->setGeometry(bar);
     const int middle = bar.x() + bar.width() / 2;
     for (Label *label : {unit.numerator, unit.denominator}) {
