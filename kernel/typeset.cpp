@@ -123,18 +123,18 @@ int setRow(const std::vector<Part> &row, double share)
 {
     std::optional<int> reached;
     for (const Part &part : row) {
-        Label *font = nullptr;
+        const Label *sized = nullptr; // whose font measures the gap before the part
         if (Label *const *sign = std::get_if<Label *>(&part)) {
             (*sign)->setTypesetFont(atShare(*sign, share));
-            font = *sign;
+            sized = *sign;
         } else {
             setUnit(std::get<Unit>(part), share);
-            font = std::get<Unit>(part).numerator;
+            sized = std::get<Unit>(part).numerator;
         }
         const QRect extent = extentOf(part);
         if (extent.isEmpty())
             continue;
-        const int by = reached ? std::max(0, *reached + gapIn(font->font()) - extent.left()) : 0;
+        const int by = reached ? std::max(0, *reached + gapIn(sized->font()) - extent.left()) : 0;
         shiftPart(part, by);
         reached = extent.right() + by;
     }
