@@ -85,6 +85,24 @@ void shiftPart(const Part &part, int by)
     unit.bar->move(unit.bar->pos() + QPoint(by, 0));
 }
 
+int middleOf(const QRect &place)
+{
+    return place.y() + place.height() / 2;
+}
+
+// A text shrunk with its row comes nearer the line of the bars in proportion, so
+// that numerator, bar, denominator and signs keep together as they stand at full
+// size; at full size it stays where its table puts it.
+void keepNearLine(Label *label, double share, int line)
+{
+    if (share >= 1 || !shows(label))
+        return;
+    const QFontMetrics full(label->fullFont());
+    const int middle = label->laidOut().y() + full.ascent() + full.tightBoundingRect(label->caption()).center().y();
+    const int wanted = line + qRound(share * (middle - line));
+    label->shift({0, wanted - label->ink().center().y()});
+}
+
 // The unit where its table puts it: numbers centred on the bar, which grows to the
 // right past the wider of them; the whole part level with the bar, moved left only
 // as far as it must to stay clear of it.
@@ -99,6 +117,8 @@ void setUnit(const Unit &unit, double share)
         if (shows(label))
             widest = std::max(widest, label->ink().width());
     const QRect place = barPlace(unit.bar);
+    for (Label *label : {unit.numerator, unit.denominator})
+        keepNearLine(label, share, middleOf(place));
     const int length = widest + 2 * overhangIn(unit.numerator->font());
     const QRect bar(place.x(), place.y(), std::max(place.width(), length), place.height());
     unit.bar->setGeometry(bar);
@@ -111,8 +131,7 @@ void setUnit(const Unit &unit, double share)
     }
     if (shows(unit.whole)) {
         const QRect ink = unit.whole->ink();
-        const int level = place.y() + place.height() / 2;
-        unit.whole->shift({std::min(0, bar.x() - gap - 1 - ink.right()), level - (ink.y() + ink.height() / 2)});
+        unit.whole->shift({std::min(0, bar.x() - gap - 1 - ink.right()), middleOf(place) - (ink.y() + ink.height() / 2)});
     }
 }
 
@@ -121,11 +140,14 @@ void setUnit(const Unit &unit, double share)
 // the right end of the row's ink.
 int setRow(const std::vector<Part> &row, double share)
 {
+    const auto unit = std::find_if(row.begin(), row.end(), [](const Part &part) { return std::holds_alternative<Unit>(part); });
+    const int line = unit == row.end() ? 0 : middleOf(barPlace(std::get<Unit>(*unit).bar));
     std::optional<int> reached;
     for (const Part &part : row) {
         const Label *sized = nullptr; // whose font measures the gap before the part
         if (Label *const *sign = std::get_if<Label *>(&part)) {
             (*sign)->setTypesetFont(atShare(*sign, share));
+            keepNearLine(*sign, share, line);
             sized = *sign;
         } else {
             setUnit(std::get<Unit>(part), share);

@@ -70,8 +70,9 @@ class TestTypeset : public QObject
             label(names[i])->setCaption(captions[i]);
     }
 
-    // Every fraction centred on its bar, as long as its numbers, its whole part level
-    // with the bar and left of it, all in one size; the parts of the row apart.
+    // Every fraction centred on its bar, as long as its numbers and near it at any
+    // size, its whole part level with the bar and left of it, all in one size; the
+    // parts of the row apart.
     void verifyTypeset(double points) const
     {
         const struct {
@@ -91,6 +92,8 @@ class TestTypeset : public QObject
                 const QRect number = ink(label(name));
                 QVERIFY2(number.left() > line.left() && number.right() < line.right(), qPrintable(name));
                 QVERIFY2(qAbs(number.center().x() - line.center().x()) <= 1, qPrintable(name));
+                const int apart = name == unit.numerator ? line.top() - number.bottom() : number.top() - line.bottom();
+                QVERIFY2(apart > 0 && apart <= 0.75 * number.height(), qPrintable(name));
             }
             reached = line.right();
             if (unit.bar == 0) {
@@ -175,7 +178,7 @@ private slots:
         QCOMPARE(points == 36.0, fullSize);
         verifyTypeset(points);
         QCOMPARE(label(u"Label1(0)"_s)->font().pointSizeF(), points);
-        QCOMPARE(label(u"Label1(0)"_s)->pos(), QPoint(20, 88)); // the row starts where the table starts it
+        QCOMPARE(label(u"Label1(0)"_s)->x(), 20); // the row starts where the table starts it
 
         // Back to small numbers, back to the table's places at full size.
         show({{}, u"1"_s, u"2"_s}, {{}, u"3"_s, u"4"_s});

@@ -286,8 +286,9 @@ QRect extentOf(const QList<Seen> &controls, const kernel::RowItem &item)
     return extent;
 }
 
-// One fraction as one unit: one size, the numbers over the middle of a bar as long
-// as they are, the whole part as large, level with the bar and left of it.
+// One fraction as one unit: one size, the numbers over and under the middle of a
+// bar as long as they are, close to it, the whole part as large, level with the
+// bar and left of it.
 QStringList unitFaults(const QWidget *window, const QList<Seen> &controls, const kernel::FractionUnit &unit)
 {
     QStringList found;
@@ -312,6 +313,11 @@ QStringList unitFaults(const QWidget *window, const QList<Seen> &controls, const
             found << u"%1 is wider than its bar %2"_s.arg(describe(number->widget), unit.bar);
         if (std::abs(number->glyphs.center().x() - line.center().x()) > centringSlack)
             found << u"%1 is not centred on its bar %2"_s.arg(describe(number->widget), unit.bar);
+        // Over or under the bar by less than the digits' height: the fraction reads as one.
+        const bool over = number->widget->objectName() == unit.numerator;
+        const int apart = over ? line.top() - number->glyphs.bottom() : number->glyphs.top() - line.bottom();
+        if (apart <= 0 || apart > 0.75 * number->glyphs.height())
+            found << u"%1 stands apart from its bar %2"_s.arg(describe(number->widget), unit.bar);
     }
     if (whole) {
         if (whole->glyphs.right() >= line.left())
