@@ -45,11 +45,17 @@ QFont atShare(const Label *label, double share)
     return font;
 }
 
-// The room kept between two neighbours of a row, and between a whole part and its
-// bar: a quarter of a digit.
+// The room kept between a whole part and its bar: a quarter of a digit.
 int gapIn(const QFont &font)
 {
     return std::max(2, qRound(0.25 * QFontMetrics(font).horizontalAdvance(u'0')));
+}
+
+// The room kept between two neighbours of a row: half a digit, so that a sign does
+// not read as part of a number ("-1").
+int spaceIn(const QFont &font)
+{
+    return 2 * gapIn(font);
 }
 
 // How far a bar reaches past the wider of its numbers on either side: a tenth of a
@@ -144,7 +150,7 @@ int setRow(const std::vector<Part> &row, double share)
     const int line = unit == row.end() ? 0 : middleOf(barPlace(std::get<Unit>(*unit).bar));
     std::optional<int> reached;
     for (const Part &part : row) {
-        const Label *sized = nullptr; // whose font measures the gap before the part
+        const Label *sized = nullptr; // whose font measures the space before the part
         if (Label *const *sign = std::get_if<Label *>(&part)) {
             (*sign)->setTypesetFont(atShare(*sign, share));
             keepNearLine(*sign, share, line);
@@ -156,7 +162,7 @@ int setRow(const std::vector<Part> &row, double share)
         const QRect extent = extentOf(part);
         if (extent.isEmpty())
             continue;
-        const int by = reached ? std::max(0, *reached + gapIn(sized->font()) - extent.left()) : 0;
+        const int by = reached ? std::max(0, *reached + spaceIn(sized->font()) - extent.left()) : 0;
         shiftPart(part, by);
         reached = extent.right() + by;
     }
@@ -278,7 +284,7 @@ private:
         const Label *first = std::holds_alternative<Unit>(row.front()) ? std::get<Unit>(row.front()).numerator
                                                                         : std::get<Label *>(row.front());
         const QFont full = first->fullFont();
-        const int limit = limitOf(window_, row, gapIn(full));
+        const int limit = limitOf(window_, row, spaceIn(full));
         if (setRow(row, 1) <= limit)
             return;
         const QFont fitting = largestFitting(full, [&](const QFont &font) {

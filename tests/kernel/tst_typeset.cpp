@@ -79,11 +79,14 @@ class TestTypeset : public QObject
             QString whole, numerator, denominator;
             int bar;
         } units[] = {{u"Label2(7)"_s, u"Label2(0)"_s, u"Label2(1)"_s, 0}, {u"Label2(8)"_s, u"Label2(2)"_s, u"Label2(3)"_s, 1}};
+        // A sign and a number a third of a digit apart at least, so that "-" and "1"
+        // do not read as "-1".
+        const int apart = label(u"Label2(0)"_s)->fontMetrics().horizontalAdvance(u'0') / 3;
         int reached = ink(label(u"Label1(0)"_s)).right();
         for (const auto &unit : units) {
             const QRect line = bar(unit.bar)->geometry();
             const QRect whole = ink(label(unit.whole));
-            QVERIFY2(whole.left() > reached, qPrintable(unit.whole));
+            QVERIFY2(whole.left() - reached >= apart, qPrintable(unit.whole));
             QVERIFY(whole.right() < line.left());
             QVERIFY(qAbs(whole.center().y() - line.center().y()) <= 1);
             for (const QString &name : {unit.whole, unit.numerator, unit.denominator})
@@ -98,12 +101,13 @@ class TestTypeset : public QObject
             reached = line.right();
             if (unit.bar == 0) {
                 const QRect plus = ink(label(u"Label1(1)"_s));
-                QVERIFY(plus.left() > reached);
+                QVERIFY(plus.left() - reached >= apart);
                 QCOMPARE(label(u"Label1(1)"_s)->font().pointSizeF(), points);
                 reached = plus.right();
             }
         }
         QVERIFY(reached < window->width());
+        QVERIFY(apart > 0);
     }
 
 private slots:

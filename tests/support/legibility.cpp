@@ -355,10 +355,13 @@ QStringList typesetFaults(const QWidget *window, const QList<Seen> &controls)
             const QRect extent = extentOf(controls, item);
             if (extent.isEmpty())
                 continue;
-            if (!before.isNull() && extent.left() <= before.right() + 1)
-                found << u"%1 runs into what stands before it in its row"_s.arg(
-                    std::holds_alternative<kernel::Sign>(item) ? std::get<kernel::Sign>(item).label
-                                                                : std::get<kernel::FractionUnit>(item).bar);
+            // A third of a digit between a sign and a number, so that "-" and "1" do
+            // not read as "-1".
+            const QString name = std::holds_alternative<kernel::Sign>(item) ? std::get<kernel::Sign>(item).label
+                                                                             : std::get<kernel::FractionUnit>(item).numerator;
+            const int apart = kernel::control<QWidget>(window, name)->fontMetrics().horizontalAdvance(u'0') / 3;
+            if (!before.isNull() && extent.left() - before.right() < apart)
+                found << u"%1 runs into what stands before it in its row"_s.arg(name);
             before = extent;
         }
     }
