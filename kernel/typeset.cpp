@@ -252,7 +252,8 @@ public:
     void typesetAll() const
     {
         for (const TypesetRow &row : rows_)
-            typesetRow(partsOf(row));
+            if (!row.empty())
+                typesetRow(partsOf(row));
     }
 
 protected:
