@@ -66,6 +66,19 @@ std::vector<kernel::Bar> calculationBars()
     return bars;
 }
 
+// The converted problem, the answer and the reduced answer, each after its "=".
+kernel::TypesetRow calculationRow()
+{
+    kernel::TypesetRow row = kernel::fractionPair::convertedRow();
+    row.insert(row.end(), {
+        kernel::Sign{u"Label1(3)"_s},
+        kernel::FractionUnit{u"Label2(4)"_s, u"Label2(5)"_s, u"Label2(6)"_s, u"Line1(5)"_s},
+        kernel::Sign{u"Label1(4)"_s},
+        kernel::FractionUnit{u"Label2(9)"_s, u"Label2(11)"_s, u"Label2(10)"_s, u"Line1(4)"_s},
+    });
+    return row;
+}
+
 // Fills a control array with the controls named Name(0), Name(1), ...
 template <class Widget, std::size_t count>
 void fetch(std::array<Widget *, count> &array, const QWidget *window, const QString &name)
@@ -86,6 +99,7 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
 
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, calculationLayout(sign), calculationBars());
+    kernel::typesetRows(this, {calculationRow()});
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
                                  u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Text1(4)"_s,
                                  u"Text1(5)"_s, u"Command6"_s});

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "fitting.h"
+#include "typeset.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -61,6 +62,11 @@ void layBeneath(QWidget *widget)
     widget->lower();
 }
 
+bool liesBeneath(const QWidget *widget)
+{
+    return widget->property(beneathProperty).toBool();
+}
+
 Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
     : QLabel(parent)
     , autoSize_(autoSize)
@@ -98,6 +104,12 @@ void Label::rescale(const QRect &box, const QFont &font)
     setLaidOut(box);
     fullFont_ = font;
     placeFor(fullFont_);
+}
+
+void Label::setTypesetFont(const QFont &font)
+{
+    setGeometry(laidOut_);
+    placeFor(font);
 }
 
 void Label::setOpaque(bool opaque)
@@ -173,8 +185,7 @@ bool Label::collides() const
     const int index = stackIndex(this);
     for (const QObject *object : window->children()) {
         const auto *other = qobject_cast<const QWidget *>(object);
-        if (!other || other == this || other->isHidden() || other->isWindow()
-            || other->property(beneathProperty).toBool())
+        if (!other || other == this || other->isHidden() || other->isWindow() || liesBeneath(other))
             continue;
         const auto *label = qobject_cast<const Label *>(other);
         if (!label) {
@@ -203,15 +214,17 @@ void Label::fitNumbersBeside()
         fitNumbers(parentWidget());
 }
 
-// Numbers that crowd each other shrink together, so that none keeps its full size
-// at another's cost; a number that meets a bar or a box, or would leave the window,
-// shrinks alone. A centred number that grows to the right from its box first tries
-// standing centred on it.
+// The typeset rows come first, as units. Of the other numbers, those that crowd
+// each other shrink together, so that none keeps its full size at another's cost; a
+// number that meets a bar or a box, or would leave the window, shrinks alone. A
+// centred number that grows to the right from its box first tries standing
+// centred on it.
 void Label::fitNumbers(QWidget *window)
 {
+    typeset(window);
     QList<Label *> numbers;
     for (Label *label : window->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->showsNumber()) {
+        if (label->showsNumber() && !label->typeset_) {
             label->centredOnBox_ = false;
             label->placeFor(label->fullFont_);
             numbers.append(label);

@@ -26,6 +26,7 @@ constexpr int maxEntryLength = 32;
 // Lays the widget beneath every control of its window, as a drawing surface or a
 // background picture is; numbers need not keep clear of it.
 void layBeneath(QWidget *widget);
+bool liesBeneath(const QWidget *widget);
 
 // A label whose caption can size it to its text, as the layout asks, shown as plain
 // text: a caption copied from what the pupil typed is never read as markup. A label with
@@ -58,6 +59,17 @@ public:
     // Fits every number label of the window to the room it has.
     static void fitNumbers(QWidget *window);
 
+    // A label of a typeset row (kernel/typeset.h) takes its font and place from its
+    // row; the fitting of single numbers leaves it alone.
+    void setTypeset() { typeset_ = true; }
+    QFont fullFont() const { return fullFont_; }
+    QRect laidOut() const { return laidOut_; }
+    // Takes the font and stands where the layout puts a text of that size.
+    void setTypesetFont(const QFont &font);
+    // Where the text puts ink, in the window's coordinates; empty without a text.
+    QRect ink() const { return ink_.translated(pos()); }
+    void shift(const QPoint &by) { move(pos() + by); }
+
 private:
     bool showsNumber() const;
     void placeFor(const QFont &font);
@@ -70,6 +82,7 @@ private:
     bool autoSize_;
     bool opaque_ = true;
     bool centredOnBox_ = false; // moved from its left edge to make room
+    bool typeset_ = false;
     QString purpose_;
     QRect laidOut_;
     QFont fullFont_;

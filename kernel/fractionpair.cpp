@@ -34,6 +34,16 @@ std::vector<Control> rows(const Control &sign, const Control &convertedSign)
     };
 }
 
+TypesetRow convertedRow()
+{
+    return {
+        Sign{u"Label1(2)"_s},
+        FractionUnit{u"Label2(7)"_s, u"Label2(0)"_s, u"Label2(1)"_s, u"Line1(2)"_s},
+        Sign{u"Label1(1)"_s},
+        FractionUnit{u"Label2(8)"_s, u"Label2(2)"_s, u"Label2(3)"_s, u"Line1(3)"_s},
+    };
+}
+
 std::vector<Bar> bars(bool convertedShown)
 {
     return {

@@ -6,6 +6,7 @@
 
 #include "fractions.h"
 #include "layout.h"
+#include "typeset.h"
 #include "tiles.h"
 
 #include <initializer_list>
@@ -25,6 +26,10 @@ constexpr qint64 tileTop = 5000, tileSide = 1500;
 // The rows in the windows' order: the typed numbers with sign between them, "=",
 // and the converted numbers with convertedSign between them.
 std::vector<Control> rows(const Control &sign, const Control &convertedSign);
+
+// The converted numbers as a typeset row: "=", the first, the sign between them,
+// the second.
+TypesetRow convertedRow();
 
 // The bars of the typed fractions, and of the converted ones, shown or not.
 std::vector<Bar> bars(bool convertedShown);

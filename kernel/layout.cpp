@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include "accessibility.h"
+#include "typeset.h"
 #include "zoom.h"
 
 #include <QPalette>
@@ -149,12 +150,14 @@ void createBar(QWidget *window, const Bar &bar)
     palette.setColor(QPalette::Window, Qt::black);
     line->setPalette(palette);
     line->setGeometry(pixels(bar.x1), pixels(bar.y) - 1, pixels(bar.x2 - bar.x1), 3);
+    setBarPlace(line, line->geometry());
     line->setAccessibleName(bar.accessibleName);
     line->setVisible(bar.visible);
     onZoom(line, [line, bar](const Scale &scale) {
         const int thickness = std::max(1, qRound(3 * scale.factor));
         line->setGeometry(scale.left(bar.x1), scale.top(bar.y) - (thickness - 1) / 2, scale.length(bar.x2 - bar.x1),
                           thickness);
+        setBarPlace(line, line->geometry());
     });
 }
 

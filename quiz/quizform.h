@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/layout.h"
+#include "kernel/typeset.h"
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@ protected:
         QString caption;
         std::span<const kernel::Control> controls;
         std::span<const kernel::Bar> bars;
+        std::span<const kernel::TypesetRow> rows; // the problem's fractions
         QStringList focusOrder;
         int widthTwips = 0;
         int heightTwips = 0;

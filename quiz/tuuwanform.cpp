@@ -62,10 +62,17 @@ const kernel::Bar bars[] = {
     {u"Line1(3)"_s, 7560, 8640, 1320, true, u"右の答えの分数の線"_s},
 };
 
+const kernel::TypesetRow rows[] = {{
+    kernel::FractionUnit{{}, u"Label1(0)"_s, u"Label1(1)"_s, u"Line1(0)"_s},
+    kernel::Sign{u"Label2(0)"_s},
+    kernel::FractionUnit{{}, u"Label1(2)"_s, u"Label1(3)"_s, u"Line1(1)"_s},
+    kernel::Sign{u"Label3"_s},
+}};
+
 } // namespace
 
 TuuwanForm::TuuwanForm(Variables &variables)
-    : QuizForm({.objectName = u"tuuwanForm"_s, .caption = u"ヴォリン"_s, .controls = controls, .bars = bars,
+    : QuizForm({.objectName = u"tuuwanForm"_s, .caption = u"ヴォリン"_s, .controls = controls, .bars = bars, .rows = rows,
                 .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
                                u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s},
                 .widthTwips = 12390, .heightTwips = 7125, .countdown = u"Label7"_s, .number = numbers::plainText},

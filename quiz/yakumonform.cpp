@@ -60,10 +60,15 @@ const kernel::Bar bars[] = {
     {u"Line1(1)"_s, 4200, 5760, 2160, true, u"答えの分数の線"_s},
 };
 
+const kernel::TypesetRow rows[] = {{
+    kernel::FractionUnit{{}, u"Label1(1)"_s, u"Label1(0)"_s, u"Line1(0)"_s},
+    kernel::Sign{u"Label2(0)"_s},
+}};
+
 } // namespace
 
 YakumonForm::YakumonForm(Variables &variables)
-    : QuizForm({.objectName = u"yakumonForm"_s, .caption = u"ケスタ"_s, .controls = controls, .bars = bars,
+    : QuizForm({.objectName = u"yakumonForm"_s, .caption = u"ケスタ"_s, .controls = controls, .bars = bars, .rows = rows,
                 .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Command1(0)"_s, u"Command2"_s, u"Command3"_s,
                                u"Command4"_s, u"Command5"_s},
                 .widthTwips = 10680, .heightTwips = 9600, .countdown = u"Label4"_s,

@@ -36,6 +36,7 @@ void buildLayout(QWidget *window)
         {u"Command4"_s, Kind::Button, 6480, 3120, 2055, 495, u"おわる"_s, buttonFont},
     });
     kernel::build(window, controls, kernel::fractionPair::bars(true));
+    kernel::typesetRows(window, {kernel::fractionPair::convertedRow()});
 }
 
 // Denominators below 1 have no common multiple and numerators below 0 no strips

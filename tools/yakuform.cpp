@@ -7,6 +7,7 @@
 #include "kernel/messages.h"
 #include "kernel/numbers.h"
 #include "kernel/surface.h"
+#include "kernel/typeset.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,12 @@ const kernel::Bar bars[] = {
     {u"Line1(1)"_s, 5400, 6240, 2280, false, u"約分した分数の線"_s},
 };
 
+// The reduced fraction after "=", set as one unit.
+const kernel::TypesetRow reducedRow{
+    kernel::Sign{u"Label1(0)"_s},
+    kernel::FractionUnit{u"Label2(0)"_s, u"Label2(1)"_s, u"Label2(2)"_s, u"Line1(1)"_s},
+};
+
 // Both tile diagrams are squares of this side between these heights; the entered
 // fraction's stands on the left, the reduced one's in the middle.
 constexpr double tileSide = 2400;
@@ -62,6 +69,7 @@ YakuForm::YakuForm(QWidget *parent)
 
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, controls, bars);
+    kernel::typesetRows(this, {reducedRow});
     for (int i = 0; i < 3; ++i)
         Text1[i] = kernel::control<QLineEdit>(this, u"Text1(%1)"_s.arg(i));
     for (int i = 0; i < 2; ++i) {

@@ -155,6 +155,32 @@ private slots:
         row("ピコル 9999/10000", u"ピコル"_s, {}, typed({u"Text1(1)=9999"_s, u"Text1(2)=10000"_s}, u"Command1"_s));
         row("ピコル typing 32767", u"ピコル"_s, {}, typed({u"Text1(1)=32766"_s, u"Text1(2)=32767"_s}));
 
+        // Fractions typeset as units, from two digits to five as typed and to ten as
+        // converted, with whole parts up to 300.
+        row("ピコル 9999 9999/10000", u"ピコル"_s, {},
+            typed({u"Text1(0)=9999"_s, u"Text1(1)=9999"_s, u"Text1(2)=10000"_s}, u"Command1"_s));
+        row("ピコル 300 98/99", u"ピコル"_s, {},
+            typed({u"Text1(0)=300"_s, u"Text1(1)=98"_s, u"Text1(2)=99"_s}, u"Command1"_s));
+        row("ピコル 30 998/1000", u"ピコル"_s, {},
+            typed({u"Text1(0)=30"_s, u"Text1(1)=998"_s, u"Text1(2)=1000"_s}, u"Command1"_s));
+        row("ピコル 1 2/4", u"ピコル"_s, {}, typed({u"Text1(0)=1"_s, u"Text1(1)=2"_s, u"Text1(2)=4"_s}, u"Command1"_s));
+        row("ナムリ 199/200 and 1/199", u"ナムリ"_s, {},
+            typed(problem({}, u"199"_s, u"200"_s, {}, u"1"_s, u"199"_s), u"Command3"_s));
+        row("ナムリ 2 1/6 and 3/4", u"ナムリ"_s, {},
+            typed(problem(u"2"_s, u"1"_s, u"6"_s, {}, u"3"_s, u"4"_s), u"Command3"_s));
+        row("ナムリ 300 59/60 and 299 58/59", u"ナムリ"_s, {},
+            typed(problem(u"300"_s, u"59"_s, u"60"_s, u"299"_s, u"58"_s, u"59"_s), u"Command3"_s));
+        for (const QString &window : {u"ルベッタ"_s, u"モルジェ"_s}) {
+            const auto name = [&](const char *what) { return (window + u' ' + QLatin1StringView(what)).toUtf8(); };
+            row(name("1 2/3 and 1/4"), window, {},
+                typed(problem(u"1"_s, u"2"_s, u"3"_s, {}, u"1"_s, u"4"_s), u"Command4"_s));
+            row(name("300 99/100 and 299 1/99, reduced"), window, {},
+                typed(problem(u"300"_s, u"99"_s, u"100"_s, u"299"_s, u"1"_s, u"99"_s), u"Command4"_s)
+                    << u"Command5"_s);
+            row(name("30 998/999 and 3 1/32766"), window, {},
+                typed(problem(u"30"_s, u"998"_s, u"999"_s, u"3"_s, u"1"_s, u"32766"_s), u"Command4"_s));
+        }
+
         row("ナムリ 12 199/200 and 10 1/199", u"ナムリ"_s, {},
             typed(problem(u"12"_s, u"199"_s, u"200"_s, u"10"_s, u"1"_s, u"199"_s), u"Command3"_s));
         row("ナムリ common denominator of 32767 and 32766", u"ナムリ"_s, {},

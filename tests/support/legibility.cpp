@@ -2,9 +2,11 @@
 
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/typeset.h"
 #include "kernel/zoom.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QtMath>
 #include <QLineEdit>
@@ -249,6 +251,123 @@ QStringList darkTiles(const kernel::DrawingSurface *surface, const tiles::Primit
     return found;
 }
 
+// How far a number's middle may stand from its bar's, and the whole part's middle
+// from the bar's height: the rounding of a pixel on either side.
+constexpr int centringSlack = 2;
+
+const Seen *seenOf(const QList<Seen> &controls, const QString &name)
+{
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&name](const Seen &seen) { return seen.widget->objectName() == name; });
+    return found == controls.end() || found->text.isEmpty() ? nullptr : &*found;
+}
+
+double pointsOf(const Seen *seen)
+{
+    return seen->widget->font().pointSizeF();
+}
+
+// Where a part of a row shows anything: its texts' glyphs and its bar.
+QRect extentOf(const QList<Seen> &controls, const kernel::RowItem &item)
+{
+    if (const auto *sign = std::get_if<kernel::Sign>(&item)) {
+        const Seen *seen = seenOf(controls, sign->label);
+        return seen ? seen->glyphs : QRect();
+    }
+    const auto &unit = std::get<kernel::FractionUnit>(item);
+    QRect extent;
+    for (const QString &name : {unit.whole, unit.numerator, unit.denominator})
+        if (const Seen *seen = seenOf(controls, name))
+            extent |= seen->glyphs;
+    const auto bar = std::find_if(controls.begin(), controls.end(),
+                                  [&unit](const Seen &seen) { return seen.widget->objectName() == unit.bar; });
+    if (bar != controls.end())
+        extent |= bar->widget->geometry();
+    return extent;
+}
+
+// One fraction as one unit: one size, the numbers over and under the middle of a
+// bar as long as they are, close to it, the whole part as large, level with the
+// bar and left of it.
+QStringList unitFaults(const QWidget *window, const QList<Seen> &controls, const kernel::FractionUnit &unit)
+{
+    QStringList found;
+    const Seen *whole = unit.whole.isEmpty() ? nullptr : seenOf(controls, unit.whole);
+    QList<const Seen *> numbers;
+    for (const QString &name : {unit.numerator, unit.denominator})
+        if (const Seen *seen = seenOf(controls, name))
+            numbers << seen;
+    QList<const Seen *> texts = numbers;
+    if (whole)
+        texts << whole;
+    for (const Seen *text : std::as_const(texts))
+        if (pointsOf(text) != pointsOf(texts.constFirst()))
+            found << u"%1 and %2 of one fraction differ in size"_s.arg(describe(texts.constFirst()->widget),
+                                                                       describe(text->widget));
+    const auto *bar = window->findChild<const QWidget *>(unit.bar, Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->isVisibleTo(window))
+        return found;
+    const QRect line = bar->geometry();
+    for (const Seen *number : std::as_const(numbers)) {
+        if (number->glyphs.left() < line.left() || number->glyphs.right() > line.right())
+            found << u"%1 is wider than its bar %2"_s.arg(describe(number->widget), unit.bar);
+        if (std::abs(number->glyphs.center().x() - line.center().x()) > centringSlack)
+            found << u"%1 is not centred on its bar %2"_s.arg(describe(number->widget), unit.bar);
+        // Over or under the bar by less than the digits' height: the fraction reads as one.
+        const bool over = number->widget->objectName() == unit.numerator;
+        const int apart = over ? line.top() - number->glyphs.bottom() : number->glyphs.top() - line.bottom();
+        if (apart <= 0 || apart > 0.75 * number->glyphs.height())
+            found << u"%1 stands apart from its bar %2"_s.arg(describe(number->widget), unit.bar);
+    }
+    if (whole) {
+        if (whole->glyphs.right() >= line.left())
+            found << u"%1 is not left of its bar %2"_s.arg(describe(whole->widget), unit.bar);
+        if (std::abs(whole->glyphs.center().y() - line.center().y()) > centringSlack)
+            found << u"%1 is not level with its bar %2"_s.arg(describe(whole->widget), unit.bar);
+    }
+    return found;
+}
+
+// The parts of a row follow one another without touching, and numbers of one role
+// that are equal are equal in size.
+QStringList typesetFaults(const QWidget *window, const QList<Seen> &controls)
+{
+    QStringList found;
+    QHash<QString, double> sizeOf; // by role and text
+    for (const kernel::TypesetRow &row : kernel::typesetRowsOf(window)) {
+        QRect before;
+        for (const kernel::RowItem &item : row) {
+            if (const auto *unit = std::get_if<kernel::FractionUnit>(&item)) {
+                found << unitFaults(window, controls, *unit);
+                const QList<std::pair<QString, QString>> roles{
+                    {u"whole part"_s, unit->whole}, {u"numerator"_s, unit->numerator},
+                    {u"denominator"_s, unit->denominator}};
+                for (const auto &[role, name] : roles) {
+                    const Seen *seen = name.isEmpty() ? nullptr : seenOf(controls, name);
+                    if (!seen)
+                        continue;
+                    const QString key = role + u' ' + seen->text;
+                    if (sizeOf.contains(key) && sizeOf[key] != pointsOf(seen))
+                        found << u"the %1 %2 shows in two sizes"_s.arg(role, seen->text);
+                    sizeOf.insert(key, pointsOf(seen));
+                }
+            }
+            const QRect extent = extentOf(controls, item);
+            if (extent.isEmpty())
+                continue;
+            // A third of a digit between a sign and a number, so that "-" and "1" do
+            // not read as "-1".
+            const QString name = std::holds_alternative<kernel::Sign>(item) ? std::get<kernel::Sign>(item).label
+                                                                             : std::get<kernel::FractionUnit>(item).numerator;
+            const int apart = kernel::control<QWidget>(window, name)->fontMetrics().horizontalAdvance(u'0') / 3;
+            if (!before.isNull() && extent.left() - before.right() < apart)
+                found << u"%1 runs into what stands before it in its row"_s.arg(name);
+            before = extent;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 QStringList faults(const QWidget *window)
@@ -286,6 +405,8 @@ QStringList faults(const QWidget *window)
                 found << u"%1 is covered by %2"_s.arg(describe(text.widget), describe(other.widget));
         }
     }
+
+    found << typesetFaults(window, controls);
 
     if (const auto *surface = window->findChild<const kernel::DrawingSurface *>(QString(), Qt::FindDirectChildrenOnly)) {
         found << stackFaults(window, controls, surface->primitives());

@@ -5,9 +5,13 @@
 // window, and no other control may cover it, cross it or touch its glyphs; no
 // opaque control may hide any part of the drawing. Whole-unit stacks keep to
 // their band above the tiles, inside the window, off every tile and text, and no
-// tile is so finely cut that its lines make a dark square. The glyphs' places are worked
-// out with QFontMetrics the way the controls lay their text out, alignment and
-// margins included.
+// tile is so finely cut that its lines make a dark square. Each typeset fraction is
+// one unit: numerator, denominator and whole part in one size, the numbers centred
+// on a bar at least as long as the wider of them and close to it, the whole part
+// level with the bar and left of it; the units and signs of a row keep apart, and
+// equal numbers in one role are equal in size. The glyphs' places are worked out
+// with QFontMetrics the way the controls lay their text out, alignment and margins
+// included.
 
 #include <QStringList>
 
