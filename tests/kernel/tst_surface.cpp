@@ -28,6 +28,12 @@ struct Window {
     QImage picture() { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
+// The blue of a box, or the navy of a faint line across it.
+bool blueish(QRgb pixel)
+{
+    return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) >= 150;
+}
+
 // The tile of bunsi/bunbo on a 1500-twip square at (300, 300) twips, as the tool
 // windows draw it, painted on white at a device scale and a zoom.
 QImage paintedTile(qint64 bunbo, qint64 bunsi, double deviceScale, double zoom)
@@ -130,7 +136,6 @@ private slots:
         const int boxTop = qFloor(300 * perTwip + 1500 * perTwip * double(bunbo - bunsi) / double(bunbo));
         const int pen = std::max(1, qRound(deviceScale * zoom));
         const int middle = square.center().x();
-        const auto blueish = [](QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) >= 150; };
         const auto light = [](QRgb pixel) { return qRed(pixel) >= 150 && qRed(pixel) == qBlue(pixel); };
         int blueRows = 0, lightRows = 0;
         for (int y = square.top(); y <= square.bottom(); ++y) {
@@ -199,6 +204,19 @@ private slots:
                          qPrintable(u"a line %1 rows thick at row %2"_s.arg(lineEnd - lineStart).arg(lineStart)));
             }
         }
+
+        // The blue still begins where the numerator's share ends, within a line's
+        // width: going up from the bottom edge, through blue (navy under a faint
+        // line) and black lines, to the first row of another colour.
+        if (bunsi <= 0 || bunsi >= bunbo)
+            return;
+        const double perTwip = deviceScale * zoom / 15;
+        const double share = (300 + 1500 * double(bunbo - bunsi) / double(bunbo)) * perTwip;
+        int blueTop = qFloor(1800 * perTwip) - pen / 2;
+        for (int y = blueTop - 1; y > 0 && (image.pixel(middle, y) == black || blueish(image.pixel(middle, y))); --y)
+            if (blueish(image.pixel(middle, y)))
+                blueTop = y;
+        QVERIFY2(std::abs(blueTop - share) <= pen + 1, qPrintable(u"blue from row %1"_s.arg(blueTop)));
     }
 
     // Strips whose lines cover at most a quarter of the tile are drawn exactly as the
