@@ -34,6 +34,20 @@ bool blueish(QRgb pixel)
     return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) >= 150;
 }
 
+// The rows of a tile test: each fraction (bunbo, bunsi) at each device scale and zoom.
+void addTileRows(std::initializer_list<std::pair<qint64, qint64>> fractions,
+                 std::initializer_list<std::pair<double, double>> scales)
+{
+    QTest::addColumn<qint64>("bunbo");
+    QTest::addColumn<qint64>("bunsi");
+    QTest::addColumn<double>("deviceScale");
+    QTest::addColumn<double>("zoom");
+    for (const auto &[bunbo, bunsi] : fractions)
+        for (const auto &[deviceScale, zoom] : scales)
+            QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
+                << bunbo << bunsi << deviceScale << zoom;
+}
+
 // The tile of bunsi/bunbo on a 1500-twip square at (300, 300) twips, as the tool
 // windows draw it, painted on white at a device scale and a zoom.
 QImage paintedTile(qint64 bunbo, qint64 bunsi, double deviceScale, double zoom)
@@ -100,18 +114,9 @@ private slots:
     // blue up to the top of its numerator's share and background above it.
     void finelyCutTileStaysLight_data()
     {
-        QTest::addColumn<qint64>("bunbo");
-        QTest::addColumn<qint64>("bunsi");
-        QTest::addColumn<double>("deviceScale");
-        QTest::addColumn<double>("zoom");
-        const std::pair<qint64, qint64> fractions[] = {{25, 10},   {30, 12},     {72, 27},           {81, 72},
-                                                       {100, 50},  {199, 1},     {200, 199},         {3540, 1770},
-                                                       {10000, 9999}, {1073643522, 536821761}};
-        for (const auto &[bunbo, bunsi] : fractions)
-            for (const auto &[deviceScale, zoom] :
-                 {std::pair{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}, {1.5, 1.75}})
-                QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
-                    << bunbo << bunsi << deviceScale << zoom;
+        addTileRows({{25, 10}, {30, 12}, {72, 27}, {81, 72}, {100, 50}, {199, 1}, {200, 199}, {3540, 1770},
+                     {10000, 9999}, {1073643522, 536821761}},
+                    {{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}, {1.5, 1.75}});
     }
 
     void finelyCutTileStaysLight()
@@ -167,18 +172,10 @@ private slots:
     // line widths of colour between two of them.
     void thinnedLinesStayApart_data()
     {
-        QTest::addColumn<qint64>("bunbo");
-        QTest::addColumn<qint64>("bunsi");
-        QTest::addColumn<double>("deviceScale");
-        QTest::addColumn<double>("zoom");
-        const std::pair<qint64, qint64> fractions[] = {{81, 72}, {72, 27},  {60, 59},   {3540, 3421}, {81, 1},
-                                                       {81, 80}, {81, 82},  {81, -1},   {200, 199},   {199, 1},
-                                                       {37, 36}, {10000, 9999}, {3541, 1}, {3541, 3540}};
-        for (const auto &[bunbo, bunsi] : fractions)
-            for (double deviceScale : {1.0, 1.5, 2.0})
-                for (double zoom : {1.0, 1.75, 2.0})
-                    QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
-                        << bunbo << bunsi << deviceScale << zoom;
+        addTileRows({{81, 72}, {72, 27}, {60, 59}, {3540, 3421}, {81, 1}, {81, 80}, {81, 82}, {81, -1}, {200, 199},
+                     {199, 1}, {37, 36}, {10000, 9999}, {3541, 1}, {3541, 3540}},
+                    {{1.0, 1.0}, {1.0, 1.75}, {1.0, 2.0}, {1.5, 1.0}, {1.5, 1.75}, {1.5, 2.0}, {2.0, 1.0}, {2.0, 1.75},
+                     {2.0, 2.0}});
     }
 
     void thinnedLinesStayApart()
