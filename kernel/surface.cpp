@@ -164,8 +164,8 @@ void clearBlueEdge(QPainter &painter, const Device &device, const Tile &tile, do
                           clearOf(device, *tile.blueTop, tile.bottom(), room)))
         return;
     const int top = device.y(*tile.blueTop);
-    fill(painter, device.x(tile.strips.x) + device.pen, top, device.x(tile.strips.x + tile.strips.width), top + device.pen,
-         fillColour);
+    const int left = device.x(tile.strips.x) + device.pen, right = device.x(tile.strips.x + tile.strips.width);
+    fill(painter, left, top, right, top + device.pen, fillColour);
 }
 
 // Strips are drawn as they are while the lines cover at most a quarter of the
@@ -174,8 +174,9 @@ void clearBlueEdge(QPainter &painter, const Device &device, const Tile &tile, do
 // fiftieth... line is drawn, the first of these that keeps that much room, and
 // the lines between are drawn faint while they cover at most half the tile.
 // Faint lines darken what lies under them (grey on the background, navy on the
-// blue), so drawing them twice changes nothing. The blue box is not touched: it
-// keeps exactly its share of the square.
+// blue), so drawing them twice changes nothing. The blue box keeps exactly its
+// share of the square: no line is drawn close beside its top edge, and that edge
+// itself turns blue where it would thicken the outline.
 void paint(QPainter &painter, const Device &device, const Tile &tile)
 {
     const tiles::StripLines &strips = tile.strips;
@@ -189,7 +190,8 @@ void paint(QPainter &painter, const Device &device, const Tile &tile)
     const double top = device.origin.y() + strips.y * device.perTwip;
     const double pitch = strips.spacing * device.perTwip;
     const double first = std::max(0.0, std::ceil((device.visible.top() - 2 * device.pen - top) / pitch));
-    const double final = std::min(tile.lastLine(), std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
+    const double final =
+        std::min(tile.lastLine(), std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
     const double strongRoom = 4 * device.pen, faintRoom = 2 * device.pen;
