@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -113,25 +114,58 @@ qint64 stripStep(double pitch, double room)
     return step;
 }
 
-// Every step-th line of strips from the first to the final index, the top and
-// bottom edges always among them. A tile is square, so its bottom edge lies width
-// below its top. A kept line closer than room device pixels above that edge is
-// left out: beside the outline it would read as a thick edge.
-void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripLines &strips, double first,
-                    double final, qint64 step, double room, const QColor &colour)
+// A tile's strip lines and the top edge of its blue box, when the box is drawn
+// with them: lines close beside that edge or the outline would read as one thick
+// line with it.
+struct Tile {
+    const tiles::StripLines &strips;
+    std::optional<double> blueTop; // in twips
+
+    double y(double i) const { return strips.y + i * strips.spacing; }
+    double bottom() const { return strips.y + strips.width; } // a tile is square
+    double lastLine() const { return static_cast<double>(strips.count - 1); }
+};
+
+// Whether something at y twips keeps room device pixels from a line at edge
+// twips, or lies on the very same device pixels.
+bool clearOf(const Device &device, double y, double edge, double room)
 {
-    const double right = strips.x + strips.width;
-    const auto clearOfTheEdge = [&](double i) {
-        const double above = (strips.width - i * strips.spacing) * device.perTwip;
-        return above >= room - 1e-6 || std::abs(above) < 0.5;
+    return device.y(y) == device.y(edge) || std::abs(y - edge) * device.perTwip >= room - 1e-6;
+}
+
+// Every step-th line of strips from the first to the final index, the top and
+// bottom edges always among them. A kept line closer than room device pixels to
+// the bottom edge or to the blue box's top edge is left out.
+void paintEveryStep(QPainter &painter, const Device &device, const Tile &tile, double first, double final,
+                    qint64 step, double room, const QColor &colour)
+{
+    const double right = tile.strips.x + tile.strips.width;
+    const auto clear = [&](double i) {
+        const double y = tile.y(i);
+        return i == 0 || i == tile.lastLine() ||
+               (clearOf(device, y, tile.bottom(), room) &&
+                (!tile.blueTop || clearOf(device, y, *tile.blueTop, room)));
     };
     const auto span = static_cast<double>(step);
     for (double i = std::ceil(first / span) * span; i <= final; i += span)
-        if (clearOfTheEdge(i))
-            horizontalLine(painter, device, strips.x, right, strips.y + i * strips.spacing, colour);
-    const double bottom = static_cast<double>(strips.count - 1);
-    if (first <= bottom && bottom <= final && clearOfTheEdge(bottom))
-        horizontalLine(painter, device, strips.x, right, strips.y + bottom * strips.spacing, colour);
+        if (clear(i))
+            horizontalLine(painter, device, tile.strips.x, right, tile.y(i), colour);
+    const double bottom = tile.lastLine();
+    if (first <= bottom && bottom <= final)
+        horizontalLine(painter, device, tile.strips.x, right, tile.y(bottom), colour);
+}
+
+// A blue box whose top edge lies just beside the tile's top or bottom edge would
+// make that edge read twice as thick, so its edge is painted over in blue: the
+// fill still starts exactly where the numerator's share ends.
+void clearBlueEdge(QPainter &painter, const Device &device, const Tile &tile, double room)
+{
+    if (!tile.blueTop || (clearOf(device, *tile.blueTop, tile.strips.y, room) &&
+                          clearOf(device, *tile.blueTop, tile.bottom(), room)))
+        return;
+    const int top = device.y(*tile.blueTop);
+    const int left = device.x(tile.strips.x) + device.pen, right = device.x(tile.strips.x + tile.strips.width);
+    fill(painter, left, top, right, top + device.pen, fillColour);
 }
 
 // Strips are drawn as they are while the lines cover at most a quarter of the
@@ -140,10 +174,12 @@ void paintEveryStep(QPainter &painter, const Device &device, const tiles::StripL
 // fiftieth... line is drawn, the first of these that keeps that much room, and
 // the lines between are drawn faint while they cover at most half the tile.
 // Faint lines darken what lies under them (grey on the background, navy on the
-// blue), so drawing them twice changes nothing. The blue box is not touched: it
-// keeps exactly its share of the square.
-void paint(QPainter &painter, const Device &device, const tiles::StripLines &strips)
+// blue), so drawing them twice changes nothing. The blue box keeps exactly its
+// share of the square: no line is drawn close beside its top edge, and that edge
+// itself turns blue where it would thicken the outline.
+void paint(QPainter &painter, const Device &device, const Tile &tile)
 {
+    const tiles::StripLines &strips = tile.strips;
     if (strips.count < 1)
         return;
     if (strips.spacing <= 0) {
@@ -153,21 +189,36 @@ void paint(QPainter &painter, const Device &device, const tiles::StripLines &str
     // Only the lines that cross the visible area, found without walking the others.
     const double top = device.origin.y() + strips.y * device.perTwip;
     const double pitch = strips.spacing * device.perTwip;
-    const double last = static_cast<double>(strips.count - 1);
     const double first = std::max(0.0, std::ceil((device.visible.top() - 2 * device.pen - top) / pitch));
-    const double final = std::min(last, std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
+    const double final =
+        std::min(tile.lastLine(), std::floor((device.visible.bottom() + 2 * device.pen - top) / pitch));
     if (first > final)
         return;
     const double strongRoom = 4 * device.pen, faintRoom = 2 * device.pen;
+    clearBlueEdge(painter, device, tile, strongRoom);
     const qint64 strong = stripStep(pitch, strongRoom);
     const qint64 faint = stripStep(pitch, faintRoom);
     if (faint < strong) {
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        paintEveryStep(painter, device, strips, first, final, faint, faintRoom, faintPenColour);
+        paintEveryStep(painter, device, tile, first, final, faint, faintRoom, faintPenColour);
         painter.restore();
     }
-    paintEveryStep(painter, device, strips, first, final, strong, strongRoom, penColour);
+    paintEveryStep(painter, device, tile, first, final, strong, strongRoom, penColour);
+}
+
+// The edge of a blue box that stands on the bottom of a tile's square and spans
+// its width, as a tile diagram draws it before its strips: the numerator's edge,
+// above the square's bottom (or below it, for a numerator under 0).
+std::optional<double> blueTop(const tiles::Box *box, const tiles::StripLines &strips)
+{
+    if (box == nullptr)
+        return std::nullopt;
+    const auto [left, right] = std::minmax(box->x1, box->x2);
+    const double bottom = strips.y + strips.width;
+    if (left != strips.x || right != strips.x + strips.width || (box->y1 != bottom && box->y2 != bottom))
+        return std::nullopt;
+    return box->y1 == bottom ? box->y2 : box->y1;
 }
 
 // How far a primitive reaches from left to right, in twips.
@@ -213,8 +264,19 @@ void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const til
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(1 / ratio, 1 / ratio); // whole device pixels from here on
-    for (const tiles::Primitive *primitive = first; primitive != last; ++primitive)
-        std::visit([&](const auto &shape) { paint(painter, device, shape); }, *primitive);
+    const tiles::Box *box = nullptr; // the latest, which may belong to the strips after it
+    for (const tiles::Primitive *primitive = first; primitive != last; ++primitive) {
+        std::visit(
+            [&](const auto &shape) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, tiles::StripLines>)
+                    paint(painter, device, Tile{shape, blueTop(box, shape)});
+                else
+                    paint(painter, device, shape);
+            },
+            *primitive);
+        if (const auto *shape = std::get_if<tiles::Box>(primitive))
+            box = shape;
+    }
     painter.restore();
 }
 

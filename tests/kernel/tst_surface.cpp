@@ -28,6 +28,41 @@ struct Window {
     QImage picture() { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
+// The blue of a box, or the navy of a faint line across it.
+bool blueish(QRgb pixel)
+{
+    return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) >= 150;
+}
+
+// The rows of a tile test: each fraction (bunbo, bunsi) at each device scale and zoom.
+void addTileRows(std::initializer_list<std::pair<qint64, qint64>> fractions,
+                 std::initializer_list<std::pair<double, double>> scales)
+{
+    QTest::addColumn<qint64>("bunbo");
+    QTest::addColumn<qint64>("bunsi");
+    QTest::addColumn<double>("deviceScale");
+    QTest::addColumn<double>("zoom");
+    for (const auto &[bunbo, bunsi] : fractions)
+        for (const auto &[deviceScale, zoom] : scales)
+            QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
+                << bunbo << bunsi << deviceScale << zoom;
+}
+
+// The tile of bunsi/bunbo on a 1500-twip square at (300, 300) twips, as the tool
+// windows draw it, painted on white at a device scale and a zoom.
+QImage paintedTile(qint64 bunbo, qint64 bunsi, double deviceScale, double zoom)
+{
+    QImage image((QSizeF(140, 140) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(deviceScale);
+    image.fill(Qt::white);
+    const tiles::Primitives drawn =
+        tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 1500, .kitenx = 300, .kiteny = 300});
+    QPainter painter(&image);
+    kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(),
+                            QRectF(QPointF(0, 0), QSizeF(140, 140) * zoom), {zoom, {}});
+    return image;
+}
+
 } // namespace
 
 class TestSurface : public QObject
@@ -79,18 +114,9 @@ private slots:
     // blue up to the top of its numerator's share and background above it.
     void finelyCutTileStaysLight_data()
     {
-        QTest::addColumn<qint64>("bunbo");
-        QTest::addColumn<qint64>("bunsi");
-        QTest::addColumn<double>("deviceScale");
-        QTest::addColumn<double>("zoom");
-        const std::pair<qint64, qint64> fractions[] = {{25, 10},   {30, 12},     {72, 27},           {81, 72},
-                                                       {100, 50},  {199, 1},     {200, 199},         {3540, 1770},
-                                                       {10000, 9999}, {1073643522, 536821761}};
-        for (const auto &[bunbo, bunsi] : fractions)
-            for (const auto &[deviceScale, zoom] :
-                 {std::pair{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}, {1.5, 1.75}})
-                QTest::addRow("%lld/%lld at device %g, zoom %g", bunsi, bunbo, deviceScale, zoom)
-                    << bunbo << bunsi << deviceScale << zoom;
+        addTileRows({{25, 10}, {30, 12}, {72, 27}, {81, 72}, {100, 50}, {199, 1}, {200, 199}, {3540, 1770},
+                     {10000, 9999}, {1073643522, 536821761}},
+                    {{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}, {1.5, 1.75}});
     }
 
     void finelyCutTileStaysLight()
@@ -100,16 +126,7 @@ private slots:
         QFETCH(double, deviceScale);
         QFETCH(double, zoom);
         const double perTwip = deviceScale * zoom / 15;
-        QImage image((QSizeF(140, 140) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(deviceScale);
-        image.fill(Qt::white);
-        // A 1500-twip square at (300, 300) twips, as the tool windows draw it.
-        const tiles::Primitives drawn =
-            tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 1500, .kitenx = 300, .kiteny = 300});
-        QPainter painter(&image);
-        kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(),
-                                QRectF(QPointF(0, 0), QSizeF(140, 140) * zoom), {zoom, {}});
-        painter.end();
+        const QImage image = paintedTile(bunbo, bunsi, deviceScale, zoom);
 
         const QRect square(QPoint(qCeil(300 * perTwip) + 3, qCeil(300 * perTwip) + 3),
                            QPoint(qFloor(1800 * perTwip) - 3, qFloor(1800 * perTwip) - 3));
@@ -124,7 +141,6 @@ private slots:
         const int boxTop = qFloor(300 * perTwip + 1500 * perTwip * double(bunbo - bunsi) / double(bunbo));
         const int pen = std::max(1, qRound(deviceScale * zoom));
         const int middle = square.center().x();
-        const auto blueish = [](QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) >= 150; };
         const auto light = [](QRgb pixel) { return qRed(pixel) >= 150 && qRed(pixel) == qBlue(pixel); };
         int blueRows = 0, lightRows = 0;
         for (int y = square.top(); y <= square.bottom(); ++y) {
@@ -148,6 +164,56 @@ private slots:
         if (boxTop < bottomEdge - 3 * pen)
             for (int y = bottomEdge - 2 * pen; y < bottomEdge; ++y)
                 QVERIFY2(image.pixel(middle, y) != qRgb(0, 0, 0), qPrintable(u"black at row %1"_s.arg(y)));
+    }
+
+    // A thinned tile reads line by line: no kept strip line lies so close to another
+    // line, the blue box's top edge or the outline that the two read as one thick
+    // line, so every black run down the tile is one line thick, with at least three
+    // line widths of colour between two of them.
+    void thinnedLinesStayApart_data()
+    {
+        addTileRows({{81, 72}, {72, 27}, {60, 59}, {3540, 3421}, {81, 1}, {81, 80}, {81, 82}, {81, -1}, {200, 199},
+                     {199, 1}, {37, 36}, {10000, 9999}, {3541, 1}, {3541, 3540}},
+                    {{1.0, 1.0}, {1.0, 1.75}, {1.0, 2.0}, {1.5, 1.0}, {1.5, 1.75}, {1.5, 2.0}, {2.0, 1.0}, {2.0, 1.75},
+                     {2.0, 2.0}});
+    }
+
+    void thinnedLinesStayApart()
+    {
+        QFETCH(qint64, bunbo);
+        QFETCH(qint64, bunsi);
+        QFETCH(double, deviceScale);
+        QFETCH(double, zoom);
+        const QImage image = paintedTile(bunbo, bunsi, deviceScale, zoom);
+        const int pen = std::max(1, qRound(deviceScale * zoom));
+        const int middle = image.width() / 2;
+        int lineStart = -1, lineEnd = -1; // the black run met last, [start, end)
+        for (int y = 0; y <= image.height(); ++y) {
+            const bool dark = y < image.height() && image.pixel(middle, y) == black;
+            if (dark && (y == 0 || image.pixel(middle, y - 1) != black)) {
+                if (lineEnd >= 0)
+                    QVERIFY2(y - lineEnd >= 3 * pen,
+                             qPrintable(u"lines at rows %1 and %2 read as one"_s.arg(lineStart).arg(y)));
+                lineStart = y;
+            } else if (!dark && lineStart > lineEnd) {
+                lineEnd = y;
+                QVERIFY2(lineEnd - lineStart <= pen,
+                         qPrintable(u"a line %1 rows thick at row %2"_s.arg(lineEnd - lineStart).arg(lineStart)));
+            }
+        }
+
+        // The blue still begins where the numerator's share ends, within a line's
+        // width: going up from the bottom edge, through blue (navy under a faint
+        // line) and black lines, to the first row of another colour.
+        if (bunsi <= 0 || bunsi >= bunbo)
+            return;
+        const double perTwip = deviceScale * zoom / 15;
+        const double share = (300 + 1500 * double(bunbo - bunsi) / double(bunbo)) * perTwip;
+        int blueTop = qFloor(1800 * perTwip) - pen / 2;
+        for (int y = blueTop - 1; y > 0 && (image.pixel(middle, y) == black || blueish(image.pixel(middle, y))); --y)
+            if (blueish(image.pixel(middle, y)))
+                blueTop = y;
+        QVERIFY2(std::abs(blueTop - share) <= pen + 1, qPrintable(u"blue from row %1"_s.arg(blueTop)));
     }
 
     // Strips whose lines cover at most a quarter of the tile are drawn exactly as the
