@@ -76,6 +76,26 @@ private slots:
         QCOMPARE(window.report(), u"大きさ 250 %"_s);
     }
 
+    // A dialog laid out by Qt's layouts is asked to fit itself again on the other
+    // screen; its title and the 表示 menu say the step it then shows.
+    void aDialogMovedToAnotherScreenFitsItselfAgain()
+    {
+        Window window;
+        QWidget dialog;
+        dialog.setWindowTitle(u"ダイアログ"_s);
+        kernel::fitDialog(&dialog, [&dialog](int percent) {
+            return dialog.screen()->name() == u"Laptop"_s ? std::min(percent, 75) : percent;
+        });
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), u"ダイアログ"_s);
+        dialog.move(screenNamed(u"Laptop"_s)->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(dialog.windowTitle(), u"ダイアログ（画面に合わせて 75 %）"_s);
+        QCOMPARE(window.report(), u"大きさ 100 %（画面に合わせて ダイアログは 75 %）"_s);
+        dialog.move(QPoint(20, 20));
+        QTRY_COMPARE(dialog.windowTitle(), u"ダイアログ"_s);
+        QCOMPARE(window.report(), u"大きさ 100 %"_s);
+    }
+
     // A panel grown or a resolution lowered leaves a window partly off its screen's
     // available area: the screen's signal brings it back, whole.
     void aScreenThatChangesKeepsItsWindowsOnIt_data()
