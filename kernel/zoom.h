@@ -67,11 +67,6 @@ public:
     // The area windows may fill instead of their screens' (a test's small screen);
     // an empty size gives back the screens'.
     void setAvailableArea(const QSize &area);
-    // Fits every window again to its screen, as when a screen's size or available
-    // area changes (a projector plugged in, a panel resized, the resolution changed):
-    // each shows the zoom asked for where it fits, or the largest step that fits, and
-    // stays whole on the screen.
-    void refit();
     QSize availableArea(const QWidget *window) const;
     QSize screenArea(const QWidget *window) const;
 
@@ -86,6 +81,11 @@ private:
     void followLater();
     void followOne();
     void refreshActions() const;
+    // Fits every window again to its screen, as when a screen's size or available
+    // area changes (a projector plugged in, a panel resized, the resolution changed):
+    // each shows the zoom asked for where it fits, or the largest step that fits, and
+    // stays whole on the screen.
+    void refit();
     // Refits the windows whenever a screen, present or plugged in later, changes.
     void watchScreens();
     void watchScreen(QScreen *screen);
