@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -72,6 +73,15 @@ int menuBarHeight(const QWidget *window, double factor, double present)
     return qCeil(menuBarHeight(window) * std::max(1.0, factor / present));
 }
 
+// A window moved to another screen is fitted to it. Its QWindow, which tells of
+// the move, exists once the window is shown.
+template <class Receiver>
+void followScreenOf(const QWidget *window, Receiver *receiver, void (Receiver::*refit)())
+{
+    if (const QWindow *handle = window->windowHandle())
+        QObject::connect(handle, &QWindow::screenChanged, receiver, refit, Qt::UniqueConnection);
+}
+
 } // namespace
 
 // What the kernel keeps of one top-level window to lay it out at any scale.
@@ -105,6 +115,7 @@ public:
     bool needsLayout() const { return stale_ && !window_->isMinimized(); }
     // Lays the window out if it is marked and not minimised.
     void follow();
+    void refit();
     void toggleFullScreen();
     QAction *action(ZoomCommand command) const { return actions_[static_cast<int>(command)]; }
     QAction *reportAction();
@@ -178,6 +189,7 @@ WindowZoom::WindowZoom(QWidget *window)
     connect(actions_[3], &QAction::triggered, this, &WindowZoom::toggleFullScreen);
     connect(leaveFullScreen_, &QAction::triggered, this, &WindowZoom::toggleFullScreen);
     window->installEventFilter(this);
+    zoom.watchScreens();
     scale_ = computeScale();
     refreshActions(zoom.ceiling());
 }
@@ -341,6 +353,18 @@ void WindowZoom::follow()
         apply();
 }
 
+// Fitted to its screen anew: laid out again where it would show another step or
+// stand elsewhere in full screen, else only kept whole on the screen.
+void WindowZoom::refit()
+{
+    if (computeScale() != scale_) {
+        markStale();
+        follow();
+    } else if (!fullScreen_) {
+        keepOnScreen();
+    }
+}
+
 // A window grown near the edge of its screen moves back onto it, whole.
 void WindowZoom::keepOnScreen()
 {
@@ -401,12 +425,92 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
     // A window shown has its own frame now, which may leave room for a smaller step only.
     if (event->type() == QEvent::Show && computeScale() != scale_)
         markStale();
+    if (event->type() == QEvent::Show)
+        followScreenOf(window_, this, &WindowZoom::refit);
     // A minimised window left behind by a change of zoom catches up as it shows again.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         follow();
     // A window opened or shown anew may lower the largest step that fits.
     if (event->type() == QEvent::Show)
         Zoom::instance().refreshActions();
+    return false;
+}
+
+// What the kernel keeps of a dialog laid out by Qt's layouts: the dialog fits
+// itself; the kernel tells it when, and says the step it shows.
+class DialogZoom : public QObject
+{
+public:
+    DialogZoom(QWidget *dialog, const std::function<int(int)> &fit);
+    ~DialogZoom() override;
+
+    static const std::vector<DialogZoom *> &all();
+
+    void apply();
+    int shownStep() const { return shown_; }
+    bool showsLess() const { return shown_ < Zoom::instance().percent(); }
+    const QString &caption() const { return caption_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *dialog_;
+    QString caption_;
+    std::function<int(int)> fit_;
+    int shown_ = 100;
+};
+
+namespace {
+
+std::vector<DialogZoom *> &dialogZooms()
+{
+    static std::vector<DialogZoom *> list;
+    return list;
+}
+
+} // namespace
+
+DialogZoom::DialogZoom(QWidget *dialog, const std::function<int(int)> &fit)
+    : QObject(dialog)
+    , dialog_(dialog)
+    , caption_(dialog->windowTitle())
+    , fit_(fit)
+{
+    dialogZooms().push_back(this);
+    Zoom &zoom = Zoom::instance();
+    connect(&zoom, &Zoom::changed, this, &DialogZoom::apply);
+    dialog->installEventFilter(this);
+    zoom.watchScreens();
+    apply();
+}
+
+DialogZoom::~DialogZoom()
+{
+    std::erase(dialogZooms(), this);
+    Zoom::instance().refreshActions();
+}
+
+const std::vector<DialogZoom *> &DialogZoom::all()
+{
+    return dialogZooms();
+}
+
+void DialogZoom::apply()
+{
+    shown_ = fit_(Zoom::instance().percent());
+    dialog_->setWindowTitle(showsLess() ? fittedCaption(caption_, shown_) : caption_);
+    // The launcher's 表示 menu names the dialog while it shows less.
+    Zoom::instance().refreshActions();
+}
+
+// Shown, the dialog has its frame, which may leave room for a smaller step only.
+bool DialogZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dialog_ && event->type() == QEvent::Show) {
+        followScreenOf(dialog_, this, &DialogZoom::apply);
+        apply();
+    }
     return false;
 }
 
@@ -529,10 +633,14 @@ int Zoom::ceiling() const
 QString Zoom::report() const
 {
     std::map<int, QStringList, std::greater<>> lowered; // the windows at each smaller step
-    for (const WindowZoom *window : WindowZoom::all()) {
-        if (window->showsLess())
-            lowered[window->shownStep()] << window->caption();
-    }
+    const auto addLowered = [&lowered](const auto &windows) {
+        for (const auto *window : windows) {
+            if (window->showsLess())
+                lowered[window->shownStep()] << window->caption();
+        }
+    };
+    addLowered(WindowZoom::all());
+    addLowered(DialogZoom::all());
     QStringList fitted;
     for (const auto &[step, captions] : lowered)
         fitted << windowsAtStep.arg(captions.join(u'・')).arg(step);
@@ -562,7 +670,34 @@ void Zoom::setAvailableArea(const QSize &area)
 {
     area_ = area;
     relayout(nullptr);
+    refit();
+}
+
+void Zoom::refit()
+{
+    for (WindowZoom *window : WindowZoom::all())
+        window->refit();
+    for (DialogZoom *dialog : DialogZoom::all())
+        dialog->apply();
     refreshActions();
+}
+
+void Zoom::watchScreens()
+{
+    if (watchingScreens_ || !qGuiApp)
+        return;
+    watchingScreens_ = true;
+    for (QScreen *screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &Zoom::watchScreen);
+    // A screen that goes away hands its windows to another, which each hears of
+    // from its own QWindow.
+}
+
+void Zoom::watchScreen(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &Zoom::refit);
+    connect(screen, &QScreen::availableGeometryChanged, this, &Zoom::refit);
 }
 
 QSize Zoom::availableArea(const QWidget *window) const
@@ -612,6 +747,11 @@ QAction *zoomAction(QWidget *window, ZoomCommand command)
 QAction *zoomReportAction(QWidget *window)
 {
     return WindowZoom::orCreate(window)->reportAction();
+}
+
+void fitDialog(QWidget *dialog, const std::function<int(int percent)> &fit)
+{
+    new DialogZoom(dialog, fit);
 }
 
 QString fittedCaption(const QString &caption, int step)

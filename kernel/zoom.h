@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QScreen;
 class QWidget;
 
 namespace kernel {
@@ -49,7 +50,7 @@ public:
     // keeps the others from nothing.
     int ceiling() const;
     // The zoom asked for and, for each open window that cannot show it on its
-    // screen, the step that window shows: the last line of the 表示 menu.
+    // screen (a dialog too), the step that window shows: the last line of the 表示 menu.
     QString report() const;
     // Whether every open window that is not minimised shows the zoom.
     bool settled() const;
@@ -80,12 +81,22 @@ private:
     void followLater();
     void followOne();
     void refreshActions() const;
+    // Fits every window again to its screen, as when a screen's size or available
+    // area changes (a projector plugged in, a panel resized, the resolution changed):
+    // each shows the zoom asked for where it fits, or the largest step that fits, and
+    // stays whole on the screen.
+    void refit();
+    // Refits the windows whenever a screen, present or plugged in later, changes.
+    void watchScreens();
+    void watchScreen(QScreen *screen);
     friend class WindowZoom;
+    friend class DialogZoom;
 
     int percent_ = 100;
     QString settingsFile_; // where the zoom is kept; empty: nowhere
     QSize area_;
     bool following_ = false; // a window is to follow on the next turn
+    bool watchingScreens_ = false;
 };
 
 // A window's scale, twips to its logical pixels: the program's zoom, less where
@@ -123,6 +134,13 @@ QAction *zoomAction(QWidget *window, ZoomCommand command);
 // A line for the window's menu that cannot be chosen and reads Zoom::report,
 // kept up to date.
 QAction *zoomReportAction(QWidget *window);
+
+// A window laid out by Qt's layouts rather than a twips table (a dialog): fit lays
+// it out for the zoom asked for, or a smaller step where it would not fit its
+// screen, and returns the step it shows. Called now, at every change of the zoom
+// and whenever the window's screen or that screen's area changes; the window's
+// title and the 表示 menu say the step while it is less than the zoom asked for.
+void fitDialog(QWidget *dialog, const std::function<int(int percent)> &fit);
 
 // A window's caption while it shows a smaller step than the zoom asked for.
 QString fittedCaption(const QString &caption, int step);

@@ -91,8 +91,7 @@ SheetForm::SheetForm()
     setObjectName(u"sheetForm"_s);
     setWindowTitle(caption);
     build();
-    followZoom(kernel::Zoom::instance().percent());
-    connect(&kernel::Zoom::instance(), &kernel::Zoom::changed, this, &SheetForm::followZoom);
+    kernel::fitDialog(this, [this](int percent) { return fitZoom(percent); });
 }
 
 // Labels with access keys name their controls for the keyboard and screen readers.
@@ -143,8 +142,8 @@ void SheetForm::build()
 }
 
 // At the zoom, or at the largest step below it at which the dialog fits its
-// screen, frame included, which its title then says.
-void SheetForm::followZoom(int percent)
+// screen, frame included: the step it shows.
+int SheetForm::fitZoom(int percent)
 {
     const QSize area = kernel::Zoom::instance().availableArea(this);
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
@@ -161,8 +160,8 @@ void SheetForm::followZoom(int percent)
         if (needed.width() <= area.width() && needed.height() <= area.height())
             break;
     }
-    setWindowTitle(shown < percent ? kernel::fittedCaption(caption, shown) : caption);
     adjustSize();
+    return shown;
 }
 
 SheetOptions SheetForm::options() const

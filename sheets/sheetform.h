@@ -44,7 +44,7 @@ private:
     void Command4_Click();
 
     void build();
-    void followZoom(int percent);
+    int fitZoom(int percent);
 };
 
 } // namespace sheets

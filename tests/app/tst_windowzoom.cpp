@@ -176,6 +176,28 @@ private slots:
         QCOMPARE(kernel::Zoom::instance().percent(), 100);
     }
 
+    // The sheet dialog, laid out by Qt's layouts, is named in the 表示 menu as every
+    // window is, follows the area of its screen and leaves the line as it closes.
+    void theViewMenuNamesTheSheetDialog()
+    {
+        kernel::Zoom &zoom = kernel::Zoom::instance();
+        zoom.setPercent(300);
+        program->showSheetForm();
+        QWidget *sheet = topLevel(u"sheetForm"_s);
+        QAction *report = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s)->actions().last();
+        QCOMPARE(report->text(), u"大きさ 300 %"_s);
+        zoom.setAvailableArea(QSize(900, 350));
+        QCOMPARE(sheet->windowTitle(), u"プリントを作る（画面に合わせて 250 %）"_s);
+        QCOMPARE(report->text(), u"大きさ 300 %（画面に合わせて プリントを作るは 250 %、ポルカノは 75 %）"_s);
+        QVERIFY(QRect(QPoint(), QSize(900, 350)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
+        zoom.setAvailableArea(QSize(4000, 3000));
+        QCOMPARE(sheet->windowTitle(), u"プリントを作る"_s);
+        QCOMPARE(report->text(), u"大きさ 300 %"_s);
+        zoom.setAvailableArea(QSize(900, 350));
+        sheet->close();
+        QTRY_COMPARE(report->text(), u"大きさ 300 %（画面に合わせて ポルカノは 75 %）"_s);
+    }
+
     // The menu bar and its menus grow with the launcher's buttons, a menu opened
     // after the change at its new size, and the client keeps its own size below
     // the taller bar.
