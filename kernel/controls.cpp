@@ -125,10 +125,43 @@ bool Label::showsNumber() const
 
 void Label::placeFor(const QFont &font)
 {
+    placeIn(font);
+    // Glyphs do not shrink in step with the point size, least of all at the small
+    // zooms: a text that would outgrow its fixed box there takes a smaller font.
+    if (!autoSize_ && showsText() && !showsWhole())
+        placeIn(largestFitting(font, [this](const QFont &smaller) {
+            placeIn(smaller);
+            return showsWhole();
+        }));
+    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+}
+
+// At a few points the ink of some glyphs rises a pixel above the font's ascent: a
+// text keeps that room at its top, so that its glyphs are not cut there.
+void Label::placeIn(const QFont &font)
+{
     if (font != this->font())
         setFont(font);
+    if (contentsMargins().top() != 0)
+        setContentsMargins(0, 0, 0, 0);
     place();
-    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+    if (!showsText() || text().isEmpty())
+        return;
+    const int rise = -inkOf(this).translated(-pos()).top();
+    if (rise > 0) {
+        setContentsMargins(0, rise, 0, 0);
+        place();
+    }
+}
+
+bool Label::showsText() const
+{
+    return !typeset_ && !showsNumber();
+}
+
+bool Label::showsWhole() const
+{
+    return text().isEmpty() || rect().contains(inkOf(this).translated(-pos()));
 }
 
 void Label::place()

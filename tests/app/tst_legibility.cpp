@@ -269,6 +269,61 @@ private slots:
         QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
     }
 
+    // Every window as it opens, and the states with the longest texts, at every zoom
+    // step: a text's glyphs do not grow in step with its point size, least of all at
+    // the smallest steps, and yet every text shows whole.
+    void everyTextWholeAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("zoom");
+        const QStringList windows{u"mainForm"_s,     u"ピコル"_s,          u"ナムリ"_s,         u"ルベッタ"_s,
+                                  u"モルジェ"_s,     u"ケスタ"_s,          u"ヴォリン"_s,       u"Formyakutuka"_s,
+                                  u"Formtuutuka"_s,  u"Formtasituka"_s,    u"Formhikituka"_s,   u"Formyakuwantuka"_s,
+                                  u"Formtuuwantuka"_s, u"Formversion"_s,   u"sheetForm"_s};
+        const QStringList wrongReduction{u"Text1(1)=88"_s, u"Text1(0)=88"_s, u"Command5"_s};
+        const QStringList wrongCommon{u"Text1(0)=88"_s, u"Text1(1)=88"_s, u"Text1(2)=88"_s, u"Command2"_s};
+        const std::tuple<QByteArray, QString, QList<double>, QStringList> states[] = {
+            {"ケスタ hint on the third try", u"ケスタ"_s, reduction72Of81,
+             QStringList{u"Command1(0)"_s} + wrongReduction + wrongReduction + wrongReduction},
+            {"ヴォリン hint on the third try", u"ヴォリン"_s, common8Of9And9Of10,
+             QStringList{u"Command1"_s} + wrongCommon + wrongCommon + wrongCommon},
+        };
+        for (int zoom : kernel::zoomSteps) {
+            for (const QString &window : windows)
+                QTest::addRow("%s as it opens, %d %%", window.toUtf8().constData(), zoom)
+                    << window << QList<double>{} << QStringList{} << zoom;
+            for (const auto &[name, window, draws, steps] : states)
+                QTest::addRow("%s, %d %%", name.constData(), zoom) << window << draws << steps << zoom;
+        }
+    }
+
+    void everyTextWholeAtEveryStep()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<double>, draws);
+        QFETCH(QStringList, steps);
+        QFETCH(int, zoom);
+
+        kernel::Zoom::instance().setPercent(zoom);
+        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
+        MessageRecorder messages;
+        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
+                                                 : std::vector<double>(draws.begin(), draws.end()));
+        std::unique_ptr<QWidget> shown(openAny(window));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        for (const QString &step : steps)
+            perform(shown.get(), step);
+        QCoreApplication::processEvents();
+
+        const QStringList faults = legibility::faults(shown.get());
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), "some text is not whole: see the warnings above");
+    }
+
     // A school laptop's screen, at its display scale: every window lies whole on it
     // with all its controls, at the largest step that fits where the zoom asked for
     // does not, and then says so in its title.
