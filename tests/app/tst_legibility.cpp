@@ -22,6 +22,7 @@
 #include "kernel/layout.h"
 #include "kernel/zoom.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -324,6 +325,40 @@ private slots:
         QVERIFY2(faults.isEmpty(), "some text is not whole: see the warnings above");
     }
 
+    // A label with a buddy shows "問題の数(&C)" as "問題の数(C)" with the C underlined:
+    // the check reads that text, so that a box just wide enough for it is whole, and
+    // a box a little narrower still cuts it.
+    void accessKeysReadAsShown_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("narrower"); // pixels short of the shown text's width
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("access key, box as wide as the text") << u"問題の数(&C)"_s << u"問題の数(C)"_s << 0 << false;
+        QTest::newRow("access key, box too narrow") << u"問題の数(&C)"_s << u"問題の数(C)"_s << 3 << true;
+        QTest::newRow("a doubled & shows one") << u"A&&B(&C)"_s << u"A&B(C)"_s << 0 << false;
+    }
+
+    void accessKeysReadAsShown()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(int, narrower);
+        QFETCH(bool, cut);
+        QWidget window;
+        window.resize(400, 100);
+        auto *label = new QLabel(caption, &window);
+        label->setObjectName(u"Label1"_s);
+        label->setBuddy(new QLineEdit(&window));
+        label->buddy()->setGeometry(0, 60, 100, 30);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = std::max(metrics.horizontalAdvance(shown), metrics.tightBoundingRect(shown).right() + 1);
+        label->setGeometry(10, 10, width - narrower, metrics.height());
+        const QStringList faults = legibility::faults(&window);
+        QCOMPARE(faults.contains(u"Label1 \"%1\" is cut by its box"_s.arg(caption)), cut);
+        QCOMPARE(faults.size(), cut ? 1 : 0);
+    }
+
     // A school laptop's screen, at its display scale: every window lies whole on it
     // with all its controls, at the largest step that fits where the zoom asked for
     // does not, and then says so in its title.
@@ -379,11 +414,6 @@ private slots:
                                                   : qRound(kernel::scaleOf(shown.get()).factor * 100);
         const QString fitted = kernel::fittedCaption({}, step);
         QCOMPARE(shown->windowTitle().endsWith(fitted), step < zoom);
-        // The check reads the windows laid out from tables; the sheet dialog is Qt's
-        // own layout. At 50 % a label's text may outgrow its box by a pixel: that
-        // screen is checked for fitting alone.
-        if (window == u"sheetForm"_s || displayScale >= 2)
-            return;
         const QStringList faults = legibility::faults(shown.get());
         for (const QString &fault : faults)
             qWarning().noquote() << fault;

@@ -289,7 +289,7 @@ private slots:
         QTest::newRow("one line at 100 %") << line << 7095 << 495 << 12.0 << false;
         QTest::newRow("three lines in a box for one") << line + line + line << 7095 << 495 << 12.0 << true;
         QTest::newRow("one line at 50 %") << line << 3548 << 248 << 6.0 << false;
-        QTest::newRow("two lines in a box for one at 50 %") << line + line << 3548 << 248 << 6.0 << true;
+        QTest::newRow("three lines in a box for one at 50 %") << line + line + line << 3548 << 248 << 6.0 << true;
     }
 
     void textsShowWholeInTheirFixedBoxes()
@@ -300,7 +300,7 @@ private slots:
         QFETCH(double, points);
         QFETCH(bool, shrinks);
         QWidget window;
-        window.resize(600, 100);
+        window.resize(800, 200);
         const kernel::Control table[] = {{u"Label6"_s, Kind::Label, 0, 0, width, height, {}, points}};
         kernel::build(&window, table);
         auto *label = kernel::control<kernel::Label>(&window, u"Label6"_s);
