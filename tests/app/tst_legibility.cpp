@@ -108,6 +108,12 @@ class TestLegibility : public QObject
         return open(name);
     }
 
+    // Every window of the program, by the names openAny takes.
+    const QStringList everyWindow{u"mainForm"_s,        u"ピコル"_s,       u"ナムリ"_s,         u"ルベッタ"_s,
+                                  u"モルジェ"_s,        u"ケスタ"_s,       u"ヴォリン"_s,       u"Formyakutuka"_s,
+                                  u"Formtuutuka"_s,     u"Formtasituka"_s, u"Formhikituka"_s,   u"Formyakuwantuka"_s,
+                                  u"Formtuuwantuka"_s,  u"Formversion"_s,  u"sheetForm"_s};
+
     static void perform(QWidget *window, const QString &step)
     {
         const qsizetype equals = step.indexOf(u'=');
@@ -119,6 +125,28 @@ class TestLegibility : public QObject
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
         QTest::keyClicks(box, step.mid(equals + 1));
+    }
+
+    // Opens the window at the zoom, takes the steps with the random draws given, and
+    // fails on every fault the legibility check finds.
+    void checkWorked(const QString &window, const QList<double> &draws, const QStringList &steps, int zoom)
+    {
+        kernel::Zoom::instance().setPercent(zoom);
+        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
+        MessageRecorder messages;
+        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
+                                                 : std::vector<double>(draws.begin(), draws.end()));
+        std::unique_ptr<QWidget> shown(openAny(window));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        for (const QString &step : steps)
+            perform(shown.get(), step);
+        QCoreApplication::processEvents();
+
+        const QStringList faults = legibility::faults(shown.get());
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
     }
 
 private slots:
@@ -252,22 +280,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, zoom);
 
-        kernel::Zoom::instance().setPercent(zoom);
-        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
-        MessageRecorder messages;
-        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
-                                                 : std::vector<double>(draws.begin(), draws.end()));
-        std::unique_ptr<QWidget> shown(open(window));
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-        for (const QString &step : steps)
-            perform(shown.get(), step);
-        QCoreApplication::processEvents();
-
-        const QStringList faults = legibility::faults(shown.get());
-        for (const QString &fault : faults)
-            qWarning().noquote() << fault;
-        QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
+        checkWorked(window, draws, steps, zoom);
     }
 
     // Every window as it opens, and the states with the longest texts, at every zoom
@@ -279,10 +292,6 @@ private slots:
         QTest::addColumn<QList<double>>("draws");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("zoom");
-        const QStringList windows{u"mainForm"_s,     u"ピコル"_s,          u"ナムリ"_s,         u"ルベッタ"_s,
-                                  u"モルジェ"_s,     u"ケスタ"_s,          u"ヴォリン"_s,       u"Formyakutuka"_s,
-                                  u"Formtuutuka"_s,  u"Formtasituka"_s,    u"Formhikituka"_s,   u"Formyakuwantuka"_s,
-                                  u"Formtuuwantuka"_s, u"Formversion"_s,   u"sheetForm"_s};
         const QStringList wrongReduction{u"Text1(1)=88"_s, u"Text1(0)=88"_s, u"Command5"_s};
         const QStringList wrongCommon{u"Text1(0)=88"_s, u"Text1(1)=88"_s, u"Text1(2)=88"_s, u"Command2"_s};
         const std::tuple<QByteArray, QString, QList<double>, QStringList> states[] = {
@@ -292,7 +301,7 @@ private slots:
              QStringList{u"Command1"_s} + wrongCommon + wrongCommon + wrongCommon},
         };
         for (int zoom : kernel::zoomSteps) {
-            for (const QString &window : windows)
+            for (const QString &window : everyWindow)
                 QTest::addRow("%s as it opens, %d %%", window.toUtf8().constData(), zoom)
                     << window << QList<double>{} << QStringList{} << zoom;
             for (const auto &[name, window, draws, steps] : states)
@@ -307,22 +316,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, zoom);
 
-        kernel::Zoom::instance().setPercent(zoom);
-        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
-        MessageRecorder messages;
-        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
-                                                 : std::vector<double>(draws.begin(), draws.end()));
-        std::unique_ptr<QWidget> shown(openAny(window));
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-        for (const QString &step : steps)
-            perform(shown.get(), step);
-        QCoreApplication::processEvents();
-
-        const QStringList faults = legibility::faults(shown.get());
-        for (const QString &fault : faults)
-            qWarning().noquote() << fault;
-        QVERIFY2(faults.isEmpty(), "some text is not whole: see the warnings above");
+        checkWorked(window, draws, steps, zoom);
     }
 
     // A label with a buddy shows "問題の数(&C)" as "問題の数(C)" with the C underlined:
@@ -368,11 +362,7 @@ private slots:
         QTest::addColumn<QSize>("screen"); // in the screen's own pixels
         QTest::addColumn<double>("displayScale");
         QTest::addColumn<int>("zoom");
-        const QStringList windows{u"mainForm"_s,     u"ピコル"_s,          u"ナムリ"_s,         u"ルベッタ"_s,
-                                  u"モルジェ"_s,     u"ケスタ"_s,          u"ヴォリン"_s,       u"Formyakutuka"_s,
-                                  u"Formtuutuka"_s,  u"Formtasituka"_s,    u"Formhikituka"_s,   u"Formyakuwantuka"_s,
-                                  u"Formtuuwantuka"_s, u"Formversion"_s,   u"sheetForm"_s};
-        for (const QString &window : windows) {
+        for (const QString &window : everyWindow) {
             const QByteArray name = window.toUtf8();
             QTest::addRow("%s, 1366×768 at 150 %%", name.constData()) << window << QSize(1366, 768) << 1.5 << 100;
             QTest::addRow("%s, 1024×768 at 100 %%", name.constData()) << window << QSize(1024, 768) << 1.0 << 100;
