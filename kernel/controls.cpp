@@ -36,15 +36,22 @@ bool isNumber(const QString &text)
 }
 
 // Where the label's text puts ink, in its parent's coordinates. A text that wraps
-// is taken at its lines' whole width.
+// is taken at its lines' whole width, from the first line's tallest glyph to the
+// last line's deepest.
 QRect inkOf(const QLabel *label)
 {
     const QFontMetrics metrics = label->fontMetrics();
     const QRect contents = label->contentsRect();
     const QString text = label->text();
-    if (label->wordWrap() && metrics.horizontalAdvance(text) > contents.width())
-        return metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
+    if (label->wordWrap() && metrics.horizontalAdvance(text) > contents.width()) {
+        const QRect lines =
+            metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text);
+        const QRect glyphs = metrics.tightBoundingRect(text);
+        const int lastBaseline = lines.bottom() + 1 - metrics.height() + metrics.ascent();
+        return QRect(QPoint(lines.left(), lines.top() + metrics.ascent() + glyphs.top()),
+                     QPoint(lines.right(), lastBaseline + glyphs.bottom()))
             .translated(label->pos());
+    }
     const QRect line = metrics.boundingRect(contents, static_cast<int>(label->alignment()), text);
     return metrics.tightBoundingRect(text).translated(label->pos() + QPoint(line.x(), line.y() + metrics.ascent()));
 }
@@ -125,10 +132,50 @@ bool Label::showsNumber() const
 
 void Label::placeFor(const QFont &font)
 {
+    placeIn(font);
+    // Glyphs do not shrink in step with the point size, least of all at the small
+    // zooms: a text that would outgrow its fixed box there takes a smaller font.
+    if (!autoSize_ && showsText() && !showsWhole())
+        placeIn(largestFitting(font, [this](const QFont &smaller) {
+            placeIn(smaller);
+            return showsWhole();
+        }));
+    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+}
+
+// At a few points the ink of some glyphs rises a pixel above the font's ascent: a
+// text keeps that room at its top where its box has it.
+void Label::placeIn(const QFont &font)
+{
     if (font != this->font())
         setFont(font);
+    if (contentsMargins().top() != 0)
+        setContentsMargins(0, 0, 0, 0);
     place();
-    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+    if (!showsText() || text().isEmpty())
+        return;
+    const int rise = -inkOf(this).translated(-pos()).top();
+    if (rise <= 0)
+        return;
+    setContentsMargins(0, rise, 0, 0);
+    place();
+    if (!showsWhole()) {
+        setContentsMargins(0, 0, 0, 0);
+        place();
+    }
+}
+
+// Whether the text's lines stay within the box; a glyph's pixel above the ascent
+// is no reason to shrink the font.
+bool Label::showsWhole() const
+{
+    const QRect ink = inkOf(this).translated(-pos());
+    return text().isEmpty() || (ink.left() >= 0 && ink.right() < width() && ink.bottom() < height());
+}
+
+bool Label::showsText() const
+{
+    return !typeset_ && !showsNumber();
 }
 
 void Label::place()

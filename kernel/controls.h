@@ -38,7 +38,9 @@ bool liesBeneath(const QWidget *widget);
 // would leave the window, meet a bar, a box, a button, a picture or another
 // label's text, or lie under an opaque label or cover a text with its own
 // background, its font shrinks just enough from the full font. Every such label of the window is fitted again whenever a caption
-// changes. A label with nothing to show paints no background.
+// changes. A text in a box of fixed size shows whole in it: where the full font
+// would run past the box, the font shrinks just enough. A label with nothing to
+// show paints no background.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -72,7 +74,11 @@ public:
 
 private:
     bool showsNumber() const;
+    // Shows a text other than a number of its own or of a typeset row.
+    bool showsText() const;
     void placeFor(const QFont &font);
+    void placeIn(const QFont &font);
+    bool showsWhole() const;
     void place();
     void keepRightEdge();
     bool collides() const;

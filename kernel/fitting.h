@@ -2,7 +2,8 @@
 
 // How a number that would not show whole in its room is made to fit: its font
 // shrinks to the largest point size at which it fits, found by halving the
-// interval of sizes. Labels and entry boxes both fit their numbers this way.
+// interval of sizes. Labels and entry boxes both fit their numbers this way, and
+// a label a text that would run past its fixed box.
 
 #include <QFont>
 

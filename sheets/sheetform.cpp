@@ -131,6 +131,10 @@ void SheetForm::build()
     auto *column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(buttons);
+    // At some sizes a closing parenthesis inks a pixel past its advance, which is
+    // all the room a label takes for its text.
+    for (QLabel *label : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        label->setContentsMargins(0, 0, 1, 0);
 
     connect(kind, &QComboBox::currentIndexChanged, this, &SheetForm::Combo1_Change);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

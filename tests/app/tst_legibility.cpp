@@ -22,6 +22,7 @@
 #include "kernel/layout.h"
 #include "kernel/zoom.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +108,12 @@ class TestLegibility : public QObject
         return open(name);
     }
 
+    // Every window of the program, by the names openAny takes.
+    const QStringList everyWindow{u"mainForm"_s,        u"ピコル"_s,       u"ナムリ"_s,         u"ルベッタ"_s,
+                                  u"モルジェ"_s,        u"ケスタ"_s,       u"ヴォリン"_s,       u"Formyakutuka"_s,
+                                  u"Formtuutuka"_s,     u"Formtasituka"_s, u"Formhikituka"_s,   u"Formyakuwantuka"_s,
+                                  u"Formtuuwantuka"_s,  u"Formversion"_s,  u"sheetForm"_s};
+
     static void perform(QWidget *window, const QString &step)
     {
         const qsizetype equals = step.indexOf(u'=');
@@ -118,6 +125,28 @@ class TestLegibility : public QObject
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
         QTest::keyClicks(box, step.mid(equals + 1));
+    }
+
+    // Opens the window at the zoom, takes the steps with the random draws given, and
+    // fails on every fault the legibility check finds.
+    void checkWorked(const QString &window, const QList<double> &draws, const QStringList &steps, int zoom)
+    {
+        kernel::Zoom::instance().setPercent(zoom);
+        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
+        MessageRecorder messages;
+        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
+                                                 : std::vector<double>(draws.begin(), draws.end()));
+        std::unique_ptr<QWidget> shown(openAny(window));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        for (const QString &step : steps)
+            perform(shown.get(), step);
+        QCoreApplication::processEvents();
+
+        const QStringList faults = legibility::faults(shown.get());
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
     }
 
 private slots:
@@ -251,22 +280,77 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, zoom);
 
-        kernel::Zoom::instance().setPercent(zoom);
-        QCOMPARE(kernel::Zoom::instance().percent(), zoom);
-        MessageRecorder messages;
-        UniformSequence sequence(draws.isEmpty() ? std::vector<double>{0.5}
-                                                 : std::vector<double>(draws.begin(), draws.end()));
-        std::unique_ptr<QWidget> shown(open(window));
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-        for (const QString &step : steps)
-            perform(shown.get(), step);
-        QCoreApplication::processEvents();
+        checkWorked(window, draws, steps, zoom);
+    }
 
-        const QStringList faults = legibility::faults(shown.get());
-        for (const QString &fault : faults)
-            qWarning().noquote() << fault;
-        QVERIFY2(faults.isEmpty(), "some text is not whole and free: see the warnings above");
+    // Every window as it opens, and the states with the longest texts, at every zoom
+    // step: a text's glyphs do not grow in step with its point size, least of all at
+    // the smallest steps, and yet every text shows whole.
+    void everyTextWholeAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("zoom");
+        const QStringList wrongReduction{u"Text1(1)=88"_s, u"Text1(0)=88"_s, u"Command5"_s};
+        const QStringList wrongCommon{u"Text1(0)=88"_s, u"Text1(1)=88"_s, u"Text1(2)=88"_s, u"Command2"_s};
+        const std::tuple<QByteArray, QString, QList<double>, QStringList> states[] = {
+            {"ケスタ hint on the third try", u"ケスタ"_s, reduction72Of81,
+             QStringList{u"Command1(0)"_s} + wrongReduction + wrongReduction + wrongReduction},
+            {"ヴォリン hint on the third try", u"ヴォリン"_s, common8Of9And9Of10,
+             QStringList{u"Command1"_s} + wrongCommon + wrongCommon + wrongCommon},
+        };
+        for (int zoom : kernel::zoomSteps) {
+            for (const QString &window : everyWindow)
+                QTest::addRow("%s as it opens, %d %%", window.toUtf8().constData(), zoom)
+                    << window << QList<double>{} << QStringList{} << zoom;
+            for (const auto &[name, window, draws, steps] : states)
+                QTest::addRow("%s, %d %%", name.constData(), zoom) << window << draws << steps << zoom;
+        }
+    }
+
+    void everyTextWholeAtEveryStep()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<double>, draws);
+        QFETCH(QStringList, steps);
+        QFETCH(int, zoom);
+
+        checkWorked(window, draws, steps, zoom);
+    }
+
+    // A label with a buddy shows "問題の数(&C)" as "問題の数(C)" with the C underlined:
+    // the check reads that text, so that a box just wide enough for it is whole, and
+    // a box a little narrower still cuts it.
+    void accessKeysReadAsShown_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("narrower"); // pixels short of the shown text's width
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("access key, box as wide as the text") << u"問題の数(&C)"_s << u"問題の数(C)"_s << 0 << false;
+        QTest::newRow("access key, box too narrow") << u"問題の数(&C)"_s << u"問題の数(C)"_s << 3 << true;
+        QTest::newRow("a doubled & shows one") << u"A&&B(&C)"_s << u"A&B(C)"_s << 0 << false;
+    }
+
+    void accessKeysReadAsShown()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(int, narrower);
+        QFETCH(bool, cut);
+        QWidget window;
+        window.resize(400, 100);
+        auto *label = new QLabel(caption, &window);
+        label->setObjectName(u"Label1"_s);
+        label->setBuddy(new QLineEdit(&window));
+        label->buddy()->setGeometry(0, 60, 100, 30);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = std::max(metrics.horizontalAdvance(shown), metrics.tightBoundingRect(shown).right() + 1);
+        label->setGeometry(10, 10, width - narrower, metrics.height());
+        const QStringList faults = legibility::faults(&window);
+        QCOMPARE(faults.contains(u"Label1 \"%1\" is cut by its box"_s.arg(caption)), cut);
+        QCOMPARE(faults.size(), cut ? 1 : 0);
     }
 
     // A school laptop's screen, at its display scale: every window lies whole on it
@@ -278,11 +362,7 @@ private slots:
         QTest::addColumn<QSize>("screen"); // in the screen's own pixels
         QTest::addColumn<double>("displayScale");
         QTest::addColumn<int>("zoom");
-        const QStringList windows{u"mainForm"_s,     u"ピコル"_s,          u"ナムリ"_s,         u"ルベッタ"_s,
-                                  u"モルジェ"_s,     u"ケスタ"_s,          u"ヴォリン"_s,       u"Formyakutuka"_s,
-                                  u"Formtuutuka"_s,  u"Formtasituka"_s,    u"Formhikituka"_s,   u"Formyakuwantuka"_s,
-                                  u"Formtuuwantuka"_s, u"Formversion"_s,   u"sheetForm"_s};
-        for (const QString &window : windows) {
+        for (const QString &window : everyWindow) {
             const QByteArray name = window.toUtf8();
             QTest::addRow("%s, 1366×768 at 150 %%", name.constData()) << window << QSize(1366, 768) << 1.5 << 100;
             QTest::addRow("%s, 1024×768 at 100 %%", name.constData()) << window << QSize(1024, 768) << 1.0 << 100;
@@ -324,11 +404,6 @@ private slots:
                                                   : qRound(kernel::scaleOf(shown.get()).factor * 100);
         const QString fitted = kernel::fittedCaption({}, step);
         QCOMPARE(shown->windowTitle().endsWith(fitted), step < zoom);
-        // The check reads the windows laid out from tables; the sheet dialog is Qt's
-        // own layout. At 50 % a label's text may outgrow its box by a pixel: that
-        // screen is checked for fitting alone.
-        if (window == u"sheetForm"_s || displayScale >= 2)
-            return;
         const QStringList faults = legibility::faults(shown.get());
         for (const QString &fault : faults)
             qWarning().noquote() << fault;

@@ -1,4 +1,5 @@
 #include "kernel/layout.h"
+#include "support/legibility.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -271,6 +272,43 @@ private slots:
         QVERIFY(empty->autoFillBackground());
         empty->setCaption({});
         QVERIFY(!empty->autoFillBackground());
+    }
+
+    // A text in a fixed box shows whole: the font shrinks where the text would wrap
+    // past the box's bottom and comes back with a shorter text, and glyphs that rise
+    // above the font's ascent at a few points (the brackets at 6 points) are not cut
+    // at the box's top. The box is ケスタ's first line, at 100 % and at 50 %.
+    void textsShowWholeInTheirFixedBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");  // in twips
+        QTest::addColumn<int>("height"); // in twips
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("shrinks");
+        const QString line = u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください"_s;
+        QTest::newRow("one line at 100 %") << line << 7095 << 495 << 12.0 << false;
+        QTest::newRow("three lines in a box for one") << line + line + line << 7095 << 495 << 12.0 << true;
+        QTest::newRow("one line at 50 %") << line << 3548 << 248 << 6.0 << false;
+        QTest::newRow("three lines in a box for one at 50 %") << line + line + line << 3548 << 248 << 6.0 << true;
+    }
+
+    void textsShowWholeInTheirFixedBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, points);
+        QFETCH(bool, shrinks);
+        QWidget window;
+        window.resize(800, 200);
+        const kernel::Control table[] = {{u"Label6"_s, Kind::Label, 0, 0, width, height, {}, points}};
+        kernel::build(&window, table);
+        auto *label = kernel::control<kernel::Label>(&window, u"Label6"_s);
+        label->setCaption(text);
+        QCOMPARE(label->font().pointSizeF() < points, shrinks);
+        QCOMPARE(legibility::faults(&window), QStringList());
+        label->setCaption(u"はい"_s);
+        QCOMPARE(label->font().pointSizeF(), points);
     }
 
     void fixedWindowsCannotBeResized()

@@ -91,18 +91,41 @@ Seen seeEntry(const QLineEdit *box, int stackIndex)
     return seen;
 }
 
+// The text as the label shows it. A label with a buddy shows its access key
+// underlined, not after an "&", and "&&" as one "&".
+QString shownText(const QLabel *label)
+{
+    const QString text = label->text();
+    if (!label->buddy())
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 Seen seeLabel(const QLabel *label, int stackIndex)
 {
-    Seen seen{label, stackIndex, label->autoFillBackground(), label->text(), {}};
+    Seen seen{label, stackIndex, label->autoFillBackground(), shownText(label), {}};
     if (seen.text.isEmpty())
         return seen;
     const QFontMetrics metrics = label->fontMetrics();
     const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());
     QRect ink;
-    if (label->wordWrap() && metrics.horizontalAdvance(seen.text) > contents.width())
-        ink = metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, seen.text);
-    else
+    if (label->wordWrap() && metrics.horizontalAdvance(seen.text) > contents.width()) {
+        // The lines' width, from the first line's tallest glyph to the last line's
+        // deepest: the room under the last line's glyphs shows nothing.
+        const QRect lines =
+            metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, seen.text);
+        const QRect glyphs = metrics.tightBoundingRect(seen.text);
+        const int lastBaseline = lines.bottom() + 1 - metrics.height() + metrics.ascent();
+        ink = QRect(QPoint(lines.left(), lines.top() + metrics.ascent() + glyphs.top()),
+                    QPoint(lines.right(), lastBaseline + glyphs.bottom()));
+    } else
         ink = inkOf(metrics, contents, label->alignment(), seen.text);
     if (!label->rect().contains(ink))
         seen.textFault = u"%1 is cut by its box"_s.arg(describe(label));

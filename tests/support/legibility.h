@@ -11,7 +11,7 @@
 // level with the bar and left of it; the units and signs of a row keep apart, and
 // equal numbers in one role are equal in size. The glyphs' places are worked out
 // with QFontMetrics the way the controls lay their text out, alignment and margins
-// included.
+// included, and a label's access key shown as Qt shows it, underlined.
 
 #include <QStringList>
 
