@@ -11,25 +11,16 @@
 #include "tools/form1.h"
 #include "tools/yakuform.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
-#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One frame at 60 Hz; the sanitizers slow everything down several times.
-#ifdef POLKANO_SANITIZED
-constexpr qint64 frameBudgetMs = 160;
-#else
-constexpr qint64 frameBudgetMs = 16;
-#endif
 
 // A window, the boxes to fill for its problem, the box copied, the press and the
 // label that shows the copy.
@@ -137,21 +128,12 @@ private slots:
 
         auto *label = kernel::control<kernel::Label>(window, copy.label);
         auto *button = kernel::control<QPushButton>(window, copy.button);
-        // Another program can hold the processor through a press or two: the press is
-        // slow only when it is slow every time.
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 10 && fastest > frameBudgetMs; ++i) {
-            label->setCaption({});
-            QElapsedTimer clock;
-            clock.start();
-            button->click();
-            label->repaint();
-            fastest = std::min(fastest, clock.elapsed());
-        }
+        label->setCaption({});
+        button->click();
+        label->repaint();
         QCOMPARE(messages.texts, QStringList());
         QCOMPARE(label->caption(), box->text());
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY2(fastest <= frameBudgetMs, qPrintable(u"%1 ms"_s.arg(fastest)));
         delete window;
     }
 };

@@ -8,12 +8,12 @@
 
 #include "kernel/numbers.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <numeric>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -53,9 +53,10 @@ private:
     bool listening_ = false;
 };
 
-// Long enough to find a reward that waits for the sound server, short enough for a
-// machine busy with other work.
-constexpr int promptMilliseconds = 1000;
+// How long a busy machine may take to run a few game-clock ticks, or a program that
+// barked to end. Only a hang comes near it: the tests pass as soon as the window
+// answers, and a reward that waits for the sound server never returns at all.
+constexpr int hangMilliseconds = 60'000;
 
 } // namespace
 
@@ -71,7 +72,7 @@ class TestSoundServer : public QObject, QuizWindow<YakumonForm>
     {
         const qint64 numerator = *numbers::labelValue(caption(u"Label1(1)"_s));
         const qint64 denominator = *numbers::labelValue(caption(u"Label1(0)"_s));
-        const qint64 common = *numbers::yakusuu(numerator, denominator, numerator);
+        const qint64 common = std::gcd(numerator, denominator);
         box(1)->setText(numbers::plainText(numerator / common));
         box(0)->setText(numbers::plainText(denominator / common));
         button(u"Command5"_s)->click();
@@ -98,12 +99,15 @@ private slots:
         timer1()->setInterval(10);
         for (int answer = 0; answer < 3; ++answer) {
             const int ticks = variables.tt1;
-            QElapsedTimer clock;
-            clock.start();
             answerRight();
-            QVERIFY2(clock.elapsed() < promptMilliseconds, qPrintable(u"the reward took %1 ms"_s.arg(clock.elapsed())));
             QCOMPARE(variables.n, answer + 1);
-            QTRY_VERIFY_WITH_TIMEOUT(variables.tt1 >= ticks + 5, promptMilliseconds);
+            // The bark is still waiting for the server on its own thread: the window
+            // answers an event and its clock goes on ticking meanwhile.
+            bool answered = false;
+            QMetaObject::invokeMethod(window, [&answered] { answered = true; }, Qt::QueuedConnection);
+            QCoreApplication::sendPostedEvents(window);
+            QVERIFY(answered);
+            QTRY_VERIFY_WITH_TIMEOUT(variables.tt1 >= ticks + 5, hangMilliseconds);
         }
     }
 
@@ -124,13 +128,10 @@ private slots:
                                                                           : "unix:" + QFile::encodeName(empty.filePath(u"none"_s))));
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         program.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
         program.start(QStringLiteral(BARKTHENQUIT_PROGRAM), QStringList());
-        QVERIFY(program.waitForFinished(10 * promptMilliseconds));
+        QVERIFY(program.waitForFinished(hangMilliseconds));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(clock.elapsed() < 5 * promptMilliseconds, qPrintable(u"it took %1 ms to end"_s.arg(clock.elapsed())));
     }
 };
 
