@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "quiz/bark.h"
 #include "sheets/sheetpages.h"
+#include "support/actions.h"
 #include "support/recorders.h"
 
 #include "kernel/zoom.h"
@@ -24,6 +25,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using actions::click;
+using actions::type;
 
 QString outputFolder;
 
@@ -42,18 +46,6 @@ Widget *control(const QWidget *window, const QString &name)
     if (!found)
         qFatal("no control %s on %s", qPrintable(name), qPrintable(window->objectName()));
     return found;
-}
-
-// Types into the named boxes of the window, in order.
-void type(const QWidget *window, const QList<std::pair<int, QString>> &entries)
-{
-    for (const auto &[index, text] : entries)
-        control<QLineEdit>(window, u"Text1(%1)"_s.arg(index))->setText(text);
-}
-
-void click(const QWidget *window, const QString &button)
-{
-    control<QPushButton>(window, button)->click();
 }
 
 // Keeps the window as the pupil sees it, in a palette of at most 256 colours so
@@ -106,19 +98,19 @@ int main(int argc, char *argv[])
     program.showLauncher();
     save(window(u"mainForm"_s), u"launcher"_s);
 
-    program.showYakuForm();
+    program.show(u"yakuForm"_s);
     QWidget *yakuForm = window(u"yakuForm"_s);
     type(yakuForm, {{1, u"6"_s}, {2, u"8"_s}});
     click(yakuForm, u"Command1"_s);
     save(yakuForm, u"reduction"_s);
 
-    program.showForm1();
+    program.show(u"Form1"_s);
     QWidget *form1 = window(u"Form1"_s);
     type(form1, {{0, u"1"_s}, {1, u"6"_s}, {2, u"3"_s}, {3, u"4"_s}});
     click(form1, u"Command3"_s);
     save(form1, u"common-denominator"_s);
 
-    program.showTasiForm();
+    program.show(u"tasiForm"_s);
     QWidget *tasiForm = window(u"tasiForm"_s);
     type(tasiForm, {{4, u"1"_s}, {0, u"2"_s}, {1, u"3"_s}, {5, u"2"_s}, {2, u"3"_s}, {3, u"4"_s}});
     click(tasiForm, u"Command4"_s);
@@ -130,7 +122,7 @@ int main(int argc, char *argv[])
     kernel::Zoom::instance().setPercent(100);
     kernel::Zoom::instance().setAvailableArea({});
 
-    program.showHikiForm();
+    program.show(u"hikiForm"_s);
     QWidget *hikiForm = window(u"hikiForm"_s);
     type(hikiForm, {{4, u"3"_s}, {0, u"1"_s}, {1, u"4"_s}, {5, u"1"_s}, {2, u"2"_s}, {3, u"3"_s}});
     click(hikiForm, u"Command4"_s);
@@ -140,7 +132,7 @@ int main(int argc, char *argv[])
     {
         // 6/12, answered 1/2.
         UniformSequence sixTwelfths{drawFor(4, 8, 2), drawFor(2, 3, 1), drawFor(3, 8, 2)};
-        program.showYakumonForm();
+        program.show(u"yakumonForm"_s);
         QWidget *yakumonForm = window(u"yakumonForm"_s);
         click(yakumonForm, u"Command1(0)"_s);
         type(yakumonForm, {{1, u"1"_s}, {0, u"2"_s}});
@@ -150,7 +142,7 @@ int main(int argc, char *argv[])
     {
         // 1/4 and 1/6, answered 3/12 and 2/12.
         UniformSequence quarterAndSixth{drawFor(4, 9, 2), drawFor(6, 9, 2), drawFor(1, 3, 1), drawFor(1, 5, 1)};
-        program.showTuuwanForm();
+        program.show(u"tuuwanForm"_s);
         QWidget *tuuwanForm = window(u"tuuwanForm"_s);
         click(tuuwanForm, u"Command1"_s);
         type(tuuwanForm, {{0, u"3"_s}, {1, u"12"_s}, {2, u"2"_s}});

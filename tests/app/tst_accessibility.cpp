@@ -5,12 +5,12 @@
 
 #include "app/mainform.h"
 #include "app/program.h"
-#include "app/usageform.h"
 #include "app/versionform.h"
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "quiz/tuuwanform.h"
 #include "quiz/yakumonform.h"
+#include "support/actions.h"
 #include "support/recorders.h"
 #include "tools/form1.h"
 #include "tools/yakuform.h"
@@ -32,42 +32,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using actions::click;
+using actions::type;
+
 using Opener = std::function<QWidget *(Program &program)>;
 // What the pupil types and clicks in a window.
 using Steps = std::function<void(QWidget *window)>;
 
 struct Window {
-    const char *name;
+    QString name;
     Opener open;
 };
 
-// Every window of the program, built directly as the program builds it.
+// Every window of the program laid out by a table, opened as the program opens it.
+// The sheet dialog, laid out by Qt's layouts with a spin box and a default button,
+// has tests of its own in tests/sheets.
 QList<Window> windows()
 {
-    static Form1::Variables form1;
-    static CalcForm::Variables tasi;
-    static CalcForm::Variables hiki;
-    static YakumonForm::Variables yakumon;
-    static TuuwanForm::Variables tuuwan;
-    const auto usageWindow = [](const UsageWindow &window) {
-        return [&window](Program &) -> QWidget * { return new UsageForm(window); };
-    };
-    return {
-        {"mainForm", [](Program &program) -> QWidget * { return new MainForm(program); }},
-        {"yakuForm", [](Program &) -> QWidget * { return new YakuForm; }},
-        {"Form1", [](Program &) -> QWidget * { return new Form1(form1); }},
-        {"tasiForm", [](Program &) -> QWidget * { return new TasiForm(tasi); }},
-        {"hikiForm", [](Program &) -> QWidget * { return new HikiForm(hiki); }},
-        {"yakumonForm", [](Program &) -> QWidget * { return new YakumonForm(yakumon); }},
-        {"tuuwanForm", [](Program &) -> QWidget * { return new TuuwanForm(tuuwan); }},
-        {"Formyakutuka", usageWindow(usage::yakutukaWindow)},
-        {"Formtuutuka", usageWindow(usage::tuutukaWindow)},
-        {"Formtasituka", usageWindow(usage::tasitukaWindow)},
-        {"Formhikituka", usageWindow(usage::hikitukaWindow)},
-        {"Formyakuwantuka", usageWindow(usage::yakuwantukaWindow)},
-        {"Formtuuwantuka", usageWindow(usage::tuuwantukaWindow)},
-        {"Formversion", [](Program &) -> QWidget * { return new FormVersion; }},
-    };
+    QList<Window> every;
+    for (const QString &name : Program::windowNames()) {
+        if (name != u"sheetForm"_s)
+            every.append({name, [name](Program &program) { return program.show(name); }});
+    }
+    return every;
 }
 
 bool isJapanese(const QString &text)
@@ -102,16 +89,6 @@ QString drawingDescription(QWidget *window)
         if (node->role() == QAccessible::Graphic && node->text(QAccessible::Name) == u"タイル図"_s)
             return node->text(QAccessible::Description);
     return u"(no drawing surface)"_s;
-}
-
-void type(QWidget *window, const QString &box, const QString &text)
-{
-    window->findChild<QLineEdit *>(box)->setText(text);
-}
-
-void click(QWidget *window, const QString &button)
-{
-    window->findChild<QPushButton *>(button)->click();
 }
 
 void showActive(QWidget *window)
@@ -343,7 +320,7 @@ private slots:
     // バージョン, the one item no button repeats.
     void launcherMenusOpenFromTheKeyboard()
     {
-        MainForm launcher(*program);
+        auto &launcher = *qobject_cast<MainForm *>(program->show(u"mainForm"_s));
         showActive(&launcher);
         auto *menufile = launcher.findChild<QMenu *>(u"menufile"_s);
 
@@ -368,7 +345,7 @@ private:
     {
         QTest::addColumn<Opener>("open");
         for (const Window &window : windows())
-            QTest::newRow(window.name) << window.open;
+            QTest::newRow(qPrintable(window.name)) << window.open;
     }
 
     static bool versionWindowIsOpen()

@@ -4,6 +4,7 @@
 // what they held when the message came up.
 
 #include "app/program.h"
+#include "support/actions.h"
 #include "support/recorders.h"
 
 #include "calc/hikiform.h"
@@ -33,6 +34,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using actions::box;
+using actions::click;
+using actions::type;
+
 enum class Route { Close, EndButton, CloseBox, ProgramEnd };
 
 enum class Kind { Yaku, Form1, Tasi, Hiki, Yakumon, Tuuwan };
@@ -43,22 +48,6 @@ struct MessagePath {
     std::function<void(QWidget *)> bringUp; // ends with the press that shows the message
     QString expected;
 };
-
-QLineEdit *box(const QWidget *window, int index)
-{
-    return kernel::control<QLineEdit>(window, u"Text1(%1)"_s.arg(index));
-}
-
-void type(const QWidget *window, const QList<std::pair<int, QString>> &texts)
-{
-    for (const auto &[index, text] : texts)
-        box(window, index)->setText(text);
-}
-
-void press(const QWidget *window, const QString &name)
-{
-    kernel::control<QPushButton>(window, name)->click();
-}
 
 qint64 caption(const QWidget *window, const QString &name)
 {
@@ -92,79 +81,79 @@ void answerCommon(QWidget *window)
 }
 
 const MessagePath paths[] = {
-    {"ピコル empty box", Kind::Yaku, [](QWidget *w) { type(w, {{1, u"1"_s}}); press(w, u"Command1"_s); },
+    {"ピコル empty box", Kind::Yaku, [](QWidget *w) { type(w, {{1, u"1"_s}}); click(w, u"Command1"_s); },
      messages::enterNumeratorAndDenominator},
-    {"ピコル refusal", Kind::Yaku, [](QWidget *w) { type(w, {{1, u"x"_s}, {2, u"2"_s}}); press(w, u"Command1"_s); },
+    {"ピコル refusal", Kind::Yaku, [](QWidget *w) { type(w, {{1, u"x"_s}, {2, u"2"_s}}); click(w, u"Command1"_s); },
      messages::notANumber},
     {"ピコル numerator above", Kind::Yaku,
-     [](QWidget *w) { type(w, {{1, u"3"_s}, {2, u"2"_s}}); press(w, u"Command1"_s); },
+     [](QWidget *w) { type(w, {{1, u"3"_s}, {2, u"2"_s}}); click(w, u"Command1"_s); },
      messages::numeratorAboveDenominator},
-    {"ナムリ refusal", Kind::Form1, [](QWidget *w) { type(w, {{1, u"x"_s}, {3, u"2"_s}}); press(w, u"Command1"_s); },
+    {"ナムリ refusal", Kind::Form1, [](QWidget *w) { type(w, {{1, u"x"_s}, {3, u"2"_s}}); click(w, u"Command1"_s); },
      messages::notANumber},
     {"ナムリ denominator below one", Kind::Form1,
-     [](QWidget *w) { type(w, {{1, u"0"_s}, {3, u"2"_s}}); press(w, u"Command1"_s); }, messages::denominatorBelowOne},
+     [](QWidget *w) { type(w, {{1, u"0"_s}, {3, u"2"_s}}); click(w, u"Command1"_s); }, messages::denominatorBelowOne},
     {"ナムリ numerator below zero", Kind::Form1,
-     [](QWidget *w) { type(w, {{0, u"-1"_s}, {1, u"2"_s}, {2, u"1"_s}, {3, u"3"_s}}); press(w, u"Command3"_s); },
+     [](QWidget *w) { type(w, {{0, u"-1"_s}, {1, u"2"_s}, {2, u"1"_s}, {3, u"3"_s}}); click(w, u"Command3"_s); },
      messages::numeratorBelowZero},
-    {"ルベッタ empty box", Kind::Tasi, [](QWidget *w) { type(w, {{0, u"1"_s}}); press(w, u"Command1"_s); },
+    {"ルベッタ empty box", Kind::Tasi, [](QWidget *w) { type(w, {{0, u"1"_s}}); click(w, u"Command1"_s); },
      messages::enterNumbers},
     {"ルベッタ empty box for the answer", Kind::Tasi,
-     [](QWidget *w) { type(w, {{0, u"1"_s}}); press(w, u"Command4"_s); }, messages::enterNumbers},
+     [](QWidget *w) { type(w, {{0, u"1"_s}}); click(w, u"Command4"_s); }, messages::enterNumbers},
     {"ルベッタ refusal", Kind::Tasi,
      [](QWidget *w) {
          type(w, {{0, u"1"_s}, {1, u"2"_s}, {2, u"1"_s}, {3, u"3"_s}, {4, u"x"_s}});
-         press(w, u"Command3"_s);
+         click(w, u"Command3"_s);
      },
      messages::notANumber},
-    {"ルベッタ cannot reduce", Kind::Tasi, [](QWidget *w) { press(w, u"Command5"_s); }, messages::cannotReduce},
+    {"ルベッタ cannot reduce", Kind::Tasi, [](QWidget *w) { click(w, u"Command5"_s); }, messages::cannotReduce},
     {"モルジェ minuend too small", Kind::Hiki,
      [](QWidget *w) {
          type(w, {{0, u"1"_s}, {1, u"2"_s}, {2, u"1"_s}, {3, u"2"_s}, {5, u"1"_s}});
-         press(w, u"Command4"_s);
+         click(w, u"Command4"_s);
      },
      messages::minuendTooSmall},
     {"モルジェ cannot reduce", Kind::Hiki,
      [](QWidget *w) {
          type(w, {{0, u"1"_s}, {1, u"2"_s}, {2, u"1"_s}, {3, u"3"_s}});
-         press(w, u"Command4"_s);
-         press(w, u"Command5"_s);
+         click(w, u"Command4"_s);
+         click(w, u"Command5"_s);
      },
      messages::cannotReduce},
-    {"ケスタ before start", Kind::Yakumon, [](QWidget *w) { press(w, u"Command5"_s); }, messages::pressStart},
+    {"ケスタ before start", Kind::Yakumon, [](QWidget *w) { click(w, u"Command5"_s); }, messages::pressStart},
     {"ケスタ empty answer", Kind::Yakumon,
-     [](QWidget *w) { press(w, u"Command1(0)"_s); press(w, u"Command5"_s); }, messages::enterAnswer},
+     [](QWidget *w) { click(w, u"Command1(0)"_s); click(w, u"Command5"_s); }, messages::enterAnswer},
     {"ケスタ refusal", Kind::Yakumon,
-     [](QWidget *w) { press(w, u"Command1(0)"_s); type(w, {{0, u"0"_s}, {1, u"1"_s}}); press(w, u"Command5"_s); },
+     [](QWidget *w) { click(w, u"Command1(0)"_s); type(w, {{0, u"0"_s}, {1, u"1"_s}}); click(w, u"Command5"_s); },
      messages::denominatorBelowOne},
     {"ケスタ wrong answer", Kind::Yakumon,
-     [](QWidget *w) { press(w, u"Command1(0)"_s); type(w, {{0, u"99"_s}, {1, u"1"_s}}); press(w, u"Command5"_s); },
+     [](QWidget *w) { click(w, u"Command1(0)"_s); type(w, {{0, u"99"_s}, {1, u"1"_s}}); click(w, u"Command5"_s); },
      messages::answerAgain},
     {"ケスタ right answer", Kind::Yakumon,
-     [](QWidget *w) { press(w, u"Command1(0)"_s); answerReduction(w); press(w, u"Command5"_s); },
+     [](QWidget *w) { click(w, u"Command1(0)"_s); answerReduction(w); click(w, u"Command5"_s); },
      messages::nextProblem},
-    {"ケスタ game end", Kind::Yakumon, [](QWidget *w) { press(w, u"Command3"_s); tick(w, 180); },
+    {"ケスタ game end", Kind::Yakumon, [](QWidget *w) { click(w, u"Command3"_s); tick(w, 180); },
      messages::reductionGameOver},
-    {"ヴォリン before start", Kind::Tuuwan, [](QWidget *w) { press(w, u"Command2"_s); }, messages::pressStart},
+    {"ヴォリン before start", Kind::Tuuwan, [](QWidget *w) { click(w, u"Command2"_s); }, messages::pressStart},
     {"ヴォリン empty answer", Kind::Tuuwan,
-     [](QWidget *w) { press(w, u"Command1"_s); press(w, u"Command2"_s); }, messages::enterAnswers},
+     [](QWidget *w) { click(w, u"Command1"_s); click(w, u"Command2"_s); }, messages::enterAnswers},
     {"ヴォリン refusal", Kind::Tuuwan,
      [](QWidget *w) {
-         press(w, u"Command1"_s);
+         click(w, u"Command1"_s);
          type(w, {{0, u"1"_s}, {1, u"0"_s}, {2, u"1"_s}});
-         press(w, u"Command2"_s);
+         click(w, u"Command2"_s);
      },
      messages::denominatorBelowOne},
     {"ヴォリン wrong answer", Kind::Tuuwan,
      [](QWidget *w) {
-         press(w, u"Command1"_s);
+         click(w, u"Command1"_s);
          type(w, {{0, u"1"_s}, {1, u"99"_s}, {2, u"1"_s}});
-         press(w, u"Command2"_s);
+         click(w, u"Command2"_s);
      },
      messages::answersAgain},
     {"ヴォリン right answer", Kind::Tuuwan,
-     [](QWidget *w) { press(w, u"Command1"_s); answerCommon(w); press(w, u"Command2"_s); },
+     [](QWidget *w) { click(w, u"Command1"_s); answerCommon(w); click(w, u"Command2"_s); },
      messages::tryNextProblem},
-    {"ヴォリン game end", Kind::Tuuwan, [](QWidget *w) { press(w, u"Command4"_s); tick(w, 180); },
+    {"ヴォリン game end", Kind::Tuuwan, [](QWidget *w) { click(w, u"Command4"_s); tick(w, 180); },
      messages::commonGameOver},
 };
 
@@ -260,7 +249,7 @@ private slots:
             atMessageVariables = variables();
             switch (route) {
             case Route::Close: window->close(); break;
-            case Route::EndButton: press(window, endButton(tried.kind)); break;
+            case Route::EndButton: click(window, endButton(tried.kind)); break;
             case Route::CloseBox: window->windowHandle()->close(); break;
             case Route::ProgramEnd: program.end(); break;
             }
@@ -303,7 +292,7 @@ private slots:
             QVERIFY(box);
             shown = box->text();
             atMessage = stateOf(window);
-            press(window, endButton(tried.kind));
+            click(window, endButton(tried.kind));
             // As the box's event loop may before it ends.
             runDeferredDeletes();
         });
@@ -352,31 +341,21 @@ private:
     {
         if (route == Route::ProgramEnd) {
             switch (kind) {
-            case Kind::Yaku: program.showYakuForm(); return find<YakuForm>();
-            case Kind::Form1: program.showForm1(); return find<Form1>();
-            case Kind::Tasi: program.showTasiForm(); return find<TasiForm>();
-            case Kind::Hiki: program.showHikiForm(); return find<HikiForm>();
-            case Kind::Yakumon: program.showYakumonForm(); return find<YakumonForm>();
-            case Kind::Tuuwan: program.showTuuwanForm(); return find<TuuwanForm>();
+            case Kind::Yaku: return program.show(u"yakuForm"_s);
+            case Kind::Form1: return program.show(u"Form1"_s);
+            case Kind::Tasi: return program.show(u"tasiForm"_s);
+            case Kind::Hiki: return program.show(u"hikiForm"_s);
+            case Kind::Yakumon: return program.show(u"yakumonForm"_s);
+            case Kind::Tuuwan: return program.show(u"tuuwanForm"_s);
             }
         }
         switch (kind) {
-        case Kind::Yaku: return kernel::showOnce(yakuForm);
-        case Kind::Form1: return kernel::showOnce(form1, form1Variables);
-        case Kind::Tasi: return kernel::showOnce(tasiForm, tasiVariables);
-        case Kind::Hiki: return kernel::showOnce(hikiForm, hikiVariables);
-        case Kind::Yakumon: return kernel::showOnce(yakumonForm, yakumonVariables);
-        case Kind::Tuuwan: return kernel::showOnce(tuuwanForm, tuuwanVariables);
-        }
-        return nullptr;
-    }
-
-    template <class Window>
-    static Window *find()
-    {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<Window *>(top))
-                return window;
+        case Kind::Yaku: return kernel::showOnce(yakuForm, [] { return new YakuForm; });
+        case Kind::Form1: return kernel::showOnce(form1, [this] { return new Form1(form1Variables); });
+        case Kind::Tasi: return kernel::showOnce(tasiForm, [this] { return new TasiForm(tasiVariables); });
+        case Kind::Hiki: return kernel::showOnce(hikiForm, [this] { return new HikiForm(hikiVariables); });
+        case Kind::Yakumon: return kernel::showOnce(yakumonForm, [this] { return new YakumonForm(yakumonVariables); });
+        case Kind::Tuuwan: return kernel::showOnce(tuuwanForm, [this] { return new TuuwanForm(tuuwanVariables); });
         }
         return nullptr;
     }
