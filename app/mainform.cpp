@@ -1,7 +1,5 @@
 #include "mainform.h"
 
-#include "program.h"
-
 #include "kernel/layout.h"
 #include "kernel/zoom.h"
 
@@ -62,54 +60,50 @@ public:
 enum class Place { Button, FileMenu, HelpMenu, MenuBar };
 
 // The launcher's buttons and menu items: where each lies, its object name, its
-// caption (a button's is in the layout) and what it opens. A menu item without an
-// action is a separator. The menus list their items in this order.
+// caption (a button's is in the layout) and the object name of the window it opens
+// (endsProgram for the commands that end the program). A menu item that opens
+// nothing is a separator. The menus list their items in this order.
 struct Command {
     Place place;
     QString name;
     QString caption;
-    void (Program::*action)();
+    QString opens;
 };
+
+const QString endsProgram = u"end"_s;
 
 const Command commands[] = {
-    {Place::Button, u"Command1"_s, {}, &Program::showHikiForm},
-    {Place::Button, u"Command2"_s, {}, &Program::showTasiForm},
-    {Place::Button, u"Command3"_s, {}, &Program::showYakuForm},
-    {Place::Button, u"Command4"_s, {}, &Program::showForm1},
-    {Place::Button, u"Command5"_s, {}, &Program::showTuuwanForm},
-    {Place::Button, u"Command6"_s, {}, &Program::showYakumonForm},
-    {Place::Button, u"Command7"_s, {}, &Program::end},
-    {Place::FileMenu, u"yaku"_s, u"ピコル"_s, &Program::showYakuForm},
-    {Place::FileMenu, u"tuu"_s, u"ナムリ"_s, &Program::showForm1},
-    {Place::FileMenu, u"tasizan"_s, u"ルベッタ"_s, &Program::showTasiForm},
-    {Place::FileMenu, u"hikizan"_s, u"モルジェ"_s, &Program::showHikiForm},
-    {Place::FileMenu, u"yakuwan"_s, u"ケスタ"_s, &Program::showYakumonForm},
-    {Place::FileMenu, u"tuuwan"_s, u"ヴォリン"_s, &Program::showTuuwanForm},
-    {Place::FileMenu, u"hai"_s, {}, nullptr},
-    {Place::FileMenu, u"purinto"_s, u"プリントを作る…"_s, &Program::showSheetForm},
-    {Place::FileMenu, u"end"_s, u"終了"_s, &Program::end},
-    {Place::HelpMenu, u"yakutuka"_s, u"ピコル使い方"_s, &Program::showYakutuka},
-    {Place::HelpMenu, u"tuutuka"_s, u"ナムリ使い方"_s, &Program::showTuutuka},
-    {Place::HelpMenu, u"tasituka"_s, u"分数のたし算使い方"_s, &Program::showTasituka},
-    {Place::HelpMenu, u"hikituka"_s, u"分数のひき算使い方"_s, &Program::showHikituka},
-    {Place::HelpMenu, u"hiku"_s, {}, nullptr},
-    {Place::HelpMenu, u"yakuwantuka"_s, u"ケスタ使い方"_s, &Program::showYakuwantuka},
-    {Place::HelpMenu, u"tuuwantuka"_s, u"ヴォリンの使い方"_s, &Program::showTuuwantuka},
+    {Place::Button, u"Command1"_s, {}, u"hikiForm"_s},
+    {Place::Button, u"Command2"_s, {}, u"tasiForm"_s},
+    {Place::Button, u"Command3"_s, {}, u"yakuForm"_s},
+    {Place::Button, u"Command4"_s, {}, u"Form1"_s},
+    {Place::Button, u"Command5"_s, {}, u"tuuwanForm"_s},
+    {Place::Button, u"Command6"_s, {}, u"yakumonForm"_s},
+    {Place::Button, u"Command7"_s, {}, endsProgram},
+    {Place::FileMenu, u"yaku"_s, u"ピコル"_s, u"yakuForm"_s},
+    {Place::FileMenu, u"tuu"_s, u"ナムリ"_s, u"Form1"_s},
+    {Place::FileMenu, u"tasizan"_s, u"ルベッタ"_s, u"tasiForm"_s},
+    {Place::FileMenu, u"hikizan"_s, u"モルジェ"_s, u"hikiForm"_s},
+    {Place::FileMenu, u"yakuwan"_s, u"ケスタ"_s, u"yakumonForm"_s},
+    {Place::FileMenu, u"tuuwan"_s, u"ヴォリン"_s, u"tuuwanForm"_s},
+    {Place::FileMenu, u"hai"_s, {}, {}},
+    {Place::FileMenu, u"purinto"_s, u"プリントを作る…"_s, u"sheetForm"_s},
+    {Place::FileMenu, u"end"_s, u"終了"_s, endsProgram},
+    {Place::HelpMenu, u"yakutuka"_s, u"ピコル使い方"_s, u"Formyakutuka"_s},
+    {Place::HelpMenu, u"tuutuka"_s, u"ナムリ使い方"_s, u"Formtuutuka"_s},
+    {Place::HelpMenu, u"tasituka"_s, u"分数のたし算使い方"_s, u"Formtasituka"_s},
+    {Place::HelpMenu, u"hikituka"_s, u"分数のひき算使い方"_s, u"Formhikituka"_s},
+    {Place::HelpMenu, u"hiku"_s, {}, {}},
+    {Place::HelpMenu, u"yakuwantuka"_s, u"ケスタ使い方"_s, u"Formyakuwantuka"_s},
+    {Place::HelpMenu, u"tuuwantuka"_s, u"ヴォリンの使い方"_s, u"Formtuuwantuka"_s},
     // A top-level item without a submenu: a click opens the version window at once.
-    {Place::MenuBar, u"バージョン"_s, u"バージョン"_s, &Program::showVersion},
+    {Place::MenuBar, u"バージョン"_s, u"バージョン"_s, u"Formversion"_s},
 };
-
-// Each command opens its window through the program, as a button or a menu item.
-template <class Sender, class Signal>
-void connectCommand(Sender *sender, Signal signal, MainForm *form, Program *program, void (Program::*action)())
-{
-    QObject::connect(sender, signal, form, [program, action] { (program->*action)(); });
-}
 
 } // namespace
 
-MainForm::MainForm(Program &program)
-    : program_(program)
+MainForm::MainForm(LauncherActions actions)
+    : actions_(std::move(actions))
 {
     setObjectName(u"mainForm"_s);
     auto *client = new QWidget(this);
@@ -126,8 +120,8 @@ MainForm::MainForm(Program &program)
 
     for (const Command &command : commands) {
         if (command.place == Place::Button)
-            connectCommand(kernel::control<QPushButton>(client, command.name), &QPushButton::clicked, this, &program_,
-                           command.action);
+            connect(kernel::control<QPushButton>(client, command.name), &QPushButton::clicked, this,
+                    actionFor(command.opens));
     }
     kernel::control<QPushButton>(client, u"Command1"_s)->setFocus();
 }
@@ -144,13 +138,13 @@ void MainForm::buildMenus()
         QAction *action = nullptr;
         if (command.place == Place::MenuBar)
             action = menuBar()->addAction(command.caption);
-        else if (!command.action)
+        else if (command.opens.isEmpty())
             action = (command.place == Place::FileMenu ? menufile : help)->addSeparator();
         else
             action = (command.place == Place::FileMenu ? menufile : help)->addAction(command.caption);
         action->setObjectName(command.name);
-        if (command.action)
-            connectCommand(action, &QAction::triggered, this, &program_, command.action);
+        if (!command.opens.isEmpty())
+            connect(action, &QAction::triggered, this, actionFor(command.opens));
     }
 
     // F10 does what a tap of Alt does, as on Windows and GNOME: the menu bar takes the
@@ -160,6 +154,13 @@ void MainForm::buildMenus()
     menuBar()->setStyle(barStyle);
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &MainForm::tapAlt);
+}
+
+std::function<void()> MainForm::actionFor(const QString &window) const
+{
+    if (window == endsProgram)
+        return actions_.end;
+    return [open = actions_.open, window] { open(window); };
 }
 
 // Qt's menu bar enters its keyboard mode on the Alt key pressed and released alone,

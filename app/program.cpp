@@ -13,6 +13,43 @@
 #include <QApplication>
 #include <QStyleHints>
 
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// A window of the program: its object name and how it is made.
+struct Program::Registration {
+    QString name;
+    std::function<QWidget *(Program &)> create;
+};
+
+// The one list of the program's windows; a new window is a row here (and a command
+// in the launcher's table that opens it by this name).
+const std::vector<Program::Registration> &Program::registrations()
+{
+    static const std::vector<Registration> table = {
+        {u"mainForm"_s,
+         [](Program &program) -> QWidget * {
+             return new MainForm({[&program](const QString &name) { program.show(name); }, [&program] { program.end(); }});
+         }},
+        {u"yakuForm"_s, [](Program &) -> QWidget * { return new YakuForm; }},
+        {u"Form1"_s, [](Program &program) -> QWidget * { return new Form1(program.form1Variables_); }},
+        {u"tasiForm"_s, [](Program &program) -> QWidget * { return new TasiForm(program.tasiVariables_); }},
+        {u"hikiForm"_s, [](Program &program) -> QWidget * { return new HikiForm(program.hikiVariables_); }},
+        {u"yakumonForm"_s, [](Program &program) -> QWidget * { return new YakumonForm(program.yakumonVariables_); }},
+        {u"tuuwanForm"_s, [](Program &program) -> QWidget * { return new TuuwanForm(program.tuuwanVariables_); }},
+        {u"Formyakutuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::yakutukaWindow); }},
+        {u"Formtuutuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::tuutukaWindow); }},
+        {u"Formtasituka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::tasitukaWindow); }},
+        {u"Formhikituka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::hikitukaWindow); }},
+        {u"Formyakuwantuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::yakuwantukaWindow); }},
+        {u"Formtuuwantuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::tuuwantukaWindow); }},
+        {u"Formversion"_s, [](Program &) -> QWidget * { return new FormVersion; }},
+        {u"sheetForm"_s, [](Program &) -> QWidget * { return new sheets::SheetForm; }},
+    };
+    return table;
+}
+
 Program::Program()
 {
     // A steady text cursor: a blinking one would wake the idle program twice a second.
@@ -22,38 +59,37 @@ Program::Program()
 Program::~Program()
 {
     // Windows still open when the program ends go with it.
-    delete launcher_;
-    delete yakuForm_;
-    delete form1_;
-    delete tasiForm_;
-    delete hikiForm_;
-    delete yakumonForm_;
-    delete tuuwanForm_;
-    delete yakutuka_;
-    delete tuutuka_;
-    delete tasituka_;
-    delete hikituka_;
-    delete yakuwantuka_;
-    delete tuuwantuka_;
-    delete version_;
-    delete sheetForm_;
+    for (auto &[name, window] : open_)
+        delete window;
 }
 
-void Program::showLauncher() { kernel::showOnce(launcher_, *this); }
-void Program::showYakuForm() { kernel::showOnce(yakuForm_); }
-void Program::showForm1() { kernel::showOnce(form1_, form1Variables_); }
-void Program::showTasiForm() { kernel::showOnce(tasiForm_, tasiVariables_); }
-void Program::showHikiForm() { kernel::showOnce(hikiForm_, hikiVariables_); }
-void Program::showYakumonForm() { kernel::showOnce(yakumonForm_, yakumonVariables_); }
-void Program::showTuuwanForm() { kernel::showOnce(tuuwanForm_, tuuwanVariables_); }
-void Program::showYakutuka() { kernel::showOnce(yakutuka_, usage::yakutukaWindow); }
-void Program::showTuutuka() { kernel::showOnce(tuutuka_, usage::tuutukaWindow); }
-void Program::showTasituka() { kernel::showOnce(tasituka_, usage::tasitukaWindow); }
-void Program::showHikituka() { kernel::showOnce(hikituka_, usage::hikitukaWindow); }
-void Program::showYakuwantuka() { kernel::showOnce(yakuwantuka_, usage::yakuwantukaWindow); }
-void Program::showTuuwantuka() { kernel::showOnce(tuuwantuka_, usage::tuuwantukaWindow); }
-void Program::showVersion() { kernel::showOnce(version_); }
-void Program::showSheetForm() { kernel::showOnce(sheetForm_); }
+QStringList Program::windowNames()
+{
+    QStringList names;
+    for (const Registration &registration : registrations())
+        names << registration.name;
+    return names;
+}
+
+QWidget *Program::show(const QString &name)
+{
+    for (const Registration &registration : registrations()) {
+        if (registration.name == name)
+            return kernel::showOnce(open_[name], [&] { return registration.create(*this); });
+    }
+    qFatal("Program::show: no window is named %s", qPrintable(name));
+}
+
+void Program::showLauncher()
+{
+    show(u"mainForm"_s);
+}
+
+QWidget *Program::window(const QString &name) const
+{
+    const auto found = open_.find(name);
+    return found == open_.end() ? nullptr : found->second.data();
+}
 
 void Program::end()
 {
@@ -61,10 +97,7 @@ void Program::end()
     // once the program ends; the last one closed ends the program by itself, and
     // quit() ends it as well when the windows were never shown.
     // Closing defers each deletion to the event loop, so every pointer stays good.
-    const QList<QWidget *> windows = {launcher_, yakuForm_, form1_, tasiForm_, hikiForm_, yakumonForm_, tuuwanForm_,
-                                      yakutuka_, tuutuka_, tasituka_, hikituka_, yakuwantuka_, tuuwantuka_, version_,
-                                      sheetForm_};
-    for (QWidget *window : windows) {
+    for (auto &[name, window] : open_) {
         if (window)
             window->close();
     }

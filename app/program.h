@@ -6,20 +6,15 @@
 #include "tools/form1.h"
 
 #include <QPointer>
+#include <QStringList>
 
-class FormVersion;
-class HikiForm;
-class MainForm;
-namespace sheets {
-class SheetForm;
-}
-class TasiForm;
-class UsageForm;
-class YakuForm;
-struct UsageWindow;
+#include <map>
+#include <vector>
 
 // The program's windows: each exists at most once, is opened from the launcher and
-// is brought to the front when it is opened again. The windows' own variables live
+// is brought to the front when it is opened again. Every window is one row of the
+// table in program.cpp, under its object name: opening, closing at the end and the
+// tests' lists of windows all come from that table. The windows' own variables live
 // here for the whole run, so that closing a window discards its controls and
 // drawing but not its variables.
 class Program
@@ -30,44 +25,28 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
+    // The object names of every window, the launcher's first, in the table's order.
+    static QStringList windowNames();
+
+    // Opens the named window (one of windowNames()), or brings it to the front with
+    // everything in it unchanged; returns it.
+    QWidget *show(const QString &name);
     void showLauncher();
-    void showYakuForm();
-    void showForm1();
-    void showTasiForm();
-    void showHikiForm();
-    void showYakumonForm();
-    void showTuuwanForm();
-    void showYakutuka();
-    void showTuutuka();
-    void showTasituka();
-    void showHikituka();
-    void showYakuwantuka();
-    void showTuuwantuka();
-    void showVersion();
-    void showSheetForm();
+
+    // The named window while it is open, else null.
+    QWidget *window(const QString &name) const;
 
     // Ends the whole program at once, whatever windows are open.
     void end();
 
 private:
-    QPointer<MainForm> launcher_;
-    QPointer<YakuForm> yakuForm_;
-    QPointer<Form1> form1_;
+    struct Registration;
+    static const std::vector<Registration> &registrations();
+
+    std::map<QString, QPointer<QWidget>> open_;
     Form1::Variables form1Variables_;
-    QPointer<TasiForm> tasiForm_;
     CalcForm::Variables tasiVariables_;
-    QPointer<HikiForm> hikiForm_;
     CalcForm::Variables hikiVariables_;
-    QPointer<YakumonForm> yakumonForm_;
     YakumonForm::Variables yakumonVariables_;
-    QPointer<TuuwanForm> tuuwanForm_;
     TuuwanForm::Variables tuuwanVariables_;
-    QPointer<UsageForm> yakutuka_;
-    QPointer<UsageForm> tuutuka_;
-    QPointer<UsageForm> tasituka_;
-    QPointer<UsageForm> hikituka_;
-    QPointer<UsageForm> yakuwantuka_;
-    QPointer<UsageForm> tuuwantuka_;
-    QPointer<FormVersion> version_;
-    QPointer<sheets::SheetForm> sheetForm_;
 };

@@ -406,15 +406,15 @@ void zoomEveryWindow(benchmark::State &state)
     zoom.setAvailableArea(QSize(4000, 3000));
     Program program;
     program.showLauncher();
-    program.showForm1();
+    program.show(u"Form1"_s);
     if (state.range(0) != 0) {
-        program.showYakuForm();
-        program.showTasiForm();
-        program.showHikiForm();
-        program.showYakumonForm();
-        program.showTuuwanForm();
-        program.showYakutuka();
-        program.showVersion();
+        program.show(u"yakuForm"_s);
+        program.show(u"tasiForm"_s);
+        program.show(u"hikiForm"_s);
+        program.show(u"yakumonForm"_s);
+        program.show(u"tuuwanForm"_s);
+        program.show(u"Formyakutuka"_s);
+        program.show(u"Formversion"_s);
     }
     QWidget *form1 = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -519,20 +519,6 @@ BENCHMARK_CAPTURE(idleWakeups, everyWindowEntryActive, "idle-entry")->Iterations
 
 // ---- the children ----
 
-// Every window the launcher can open, in the order a pupil might open them.
-const struct {
-    const char *name;
-    void (Program::*show)();
-} everyWindow[] = {
-    {"mainForm", &Program::showLauncher},     {"yakuForm", &Program::showYakuForm},
-    {"Form1", &Program::showForm1},           {"tasiForm", &Program::showTasiForm},
-    {"hikiForm", &Program::showHikiForm},     {"yakumonForm", &Program::showYakumonForm},
-    {"tuuwanForm", &Program::showTuuwanForm}, {"yakutuka", &Program::showYakutuka},
-    {"tuutuka", &Program::showTuutuka},       {"tasituka", &Program::showTasituka},
-    {"hikituka", &Program::showHikituka},     {"yakuwantuka", &Program::showYakuwantuka},
-    {"tuuwantuka", &Program::showTuuwantuka}, {"FormVersion", &Program::showVersion},
-};
-
 // A field of a /proc status file, such as "VmRSS" (in kB) or "voluntary_ctxt_switches".
 double statusField(const QString &file, const QByteArray &name)
 {
@@ -625,18 +611,18 @@ int runAsChild(int argc, char **argv, const QByteArray &what)
     } else {
         // What each window adds to the resident memory, shown and painted.
         QStringList growth;
-        for (const auto &window : everyWindow) {
+        for (const QString &window : Program::windowNames()) {
             const double before = residentKiB();
-            (program.*window.show)();
+            program.show(window);
             runFor(50);
-            growth << u"%1 +%2"_s.arg(QString::fromLatin1(window.name)).arg((residentKiB() - before) / 1024, 0, 'f', 1);
+            growth << u"%1 +%2"_s.arg(window).arg((residentKiB() - before) / 1024, 0, 'f', 1);
         }
         if (what == "memory-all")
             std::printf("note MiB added: %s\n", qPrintable(growth.join(u", "_s)));
         if (what == "idle-launcher")
             program.showLauncher();
         else if (what == "idle-entry")
-            program.showForm1();
+            program.show(u"Form1"_s);
     }
     runFor(200);
     if (what.startsWith("memory-"))

@@ -23,13 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Show = void (Program::*)();
-constexpr Show everyWindow[] = {
-    &Program::showYakuForm, &Program::showForm1,   &Program::showTasiForm,    &Program::showHikiForm,
-    &Program::showYakumonForm, &Program::showTuuwanForm, &Program::showYakutuka, &Program::showTuutuka,
-    &Program::showTasituka, &Program::showHikituka, &Program::showYakuwantuka, &Program::showTuuwantuka,
-    &Program::showVersion,
-};
+// Every window the launcher opens.
+const QStringList everyWindow = Program::windowNames().mid(1);
 
 double residentKiB()
 {
@@ -55,9 +50,9 @@ void turnEventLoop()
 // Every window shown and painted, then closed and deleted, as the pupil does.
 void openAndCloseAll(Program &program, int only)
 {
-    for (int i = 0; i < int(std::size(everyWindow)); ++i) {
+    for (int i = 0; i < int(everyWindow.size()); ++i) {
         if (only < 0 || only == i)
-            (program.*everyWindow[i])();
+            program.show(everyWindow[i]);
     }
     turnEventLoop();
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -95,7 +90,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 301;
     const int only = argc > 2 ? QByteArray(argv[2]).toInt() : -1;
-    const double windows = only < 0 ? double(std::size(everyWindow)) : 1;
+    const double windows = only < 0 ? double(everyWindow.size()) : 1;
     if (argc > 3)
         QPixmapCache::setCacheLimit(QByteArray(argv[3]).toInt());
     Program program;

@@ -3,18 +3,16 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <utility>
-
 namespace kernel {
 
-// Shows the one window that slot keeps: created on first use and destroyed on
-// closing (its controls and drawing go with it), or, while it is open, brought to
-// the front with everything in it unchanged.
-template <class Window, class... Arguments>
-Window *showOnce(QPointer<Window> &slot, Arguments &&...arguments)
+// Shows the one window that slot keeps: made by create on first use and destroyed
+// on closing (its controls and drawing go with it), or, while it is open, brought
+// to the front with everything in it unchanged.
+template <class Window, class Create>
+Window *showOnce(QPointer<Window> &slot, Create create)
 {
     if (!slot) {
-        slot = new Window(std::forward<Arguments>(arguments)...);
+        slot = create();
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);

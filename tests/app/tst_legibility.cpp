@@ -6,16 +6,12 @@
 #include "support/legibility.h"
 #include "support/recorders.h"
 
-#include "app/mainform.h"
 #include "app/program.h"
-#include "app/usageform.h"
-#include "app/versionform.h"
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "quiz/bark.h"
 #include "quiz/tuuwanform.h"
 #include "quiz/yakumonform.h"
-#include "sheets/sheetform.h"
 #include "tools/form1.h"
 #include "tools/yakuform.h"
 
@@ -87,32 +83,16 @@ class TestLegibility : public QObject
         return new TuuwanForm(tuuwanVariables = {});
     }
 
-    // Any window of the program by its objectName, the tools by their captions.
+    // Any window of the program: the tools and quizzes by their captions, on the
+    // test's own variables, every window by its object name as the program opens it.
     QWidget *openAny(const QString &name)
     {
-        const std::pair<QString, const UsageWindow *> usages[] = {
-            {u"Formyakutuka"_s, &usage::yakutukaWindow},       {u"Formtuutuka"_s, &usage::tuutukaWindow},
-            {u"Formtasituka"_s, &usage::tasitukaWindow},       {u"Formhikituka"_s, &usage::hikitukaWindow},
-            {u"Formyakuwantuka"_s, &usage::yakuwantukaWindow}, {u"Formtuuwantuka"_s, &usage::tuuwantukaWindow},
-        };
-        for (const auto &[usageName, window] : usages) {
-            if (name == usageName)
-                return new UsageForm(*window);
-        }
-        if (name == u"mainForm"_s)
-            return new MainForm(program);
-        if (name == u"Formversion"_s)
-            return new FormVersion;
-        if (name == u"sheetForm"_s)
-            return new sheets::SheetForm;
-        return open(name);
+        const QStringList captions{u"ピコル"_s, u"ナムリ"_s, u"ルベッタ"_s, u"モルジェ"_s, u"ケスタ"_s, u"ヴォリン"_s};
+        return captions.contains(name) ? open(name) : program.show(name);
     }
 
     // Every window of the program, by the names openAny takes.
-    const QStringList everyWindow{u"mainForm"_s,        u"ピコル"_s,       u"ナムリ"_s,         u"ルベッタ"_s,
-                                  u"モルジェ"_s,        u"ケスタ"_s,       u"ヴォリン"_s,       u"Formyakutuka"_s,
-                                  u"Formtuutuka"_s,     u"Formtasituka"_s, u"Formhikituka"_s,   u"Formyakuwantuka"_s,
-                                  u"Formtuuwantuka"_s,  u"Formversion"_s,  u"sheetForm"_s};
+    const QStringList everyWindow = Program::windowNames();
 
     static void perform(QWidget *window, const QString &step)
     {

@@ -163,8 +163,8 @@ private slots:
         QMenu *view = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s);
         QAction *report = view->actions().last();
         QCOMPARE(report->text(), u"大きさ 100 %"_s);
-        program->showYakumonForm();
-        program->showTasiForm();
+        program->show(u"yakumonForm"_s);
+        program->show(u"tasiForm"_s);
         QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて ケスタ・ルベッタは 75 %）"_s);
         QCOMPARE(topLevel(u"tasiForm"_s)->windowTitle(), u"ルベッタ（画面に合わせて 75 %）"_s);
         topLevel(u"yakumonForm"_s)->close();
@@ -182,7 +182,7 @@ private slots:
     {
         kernel::Zoom &zoom = kernel::Zoom::instance();
         zoom.setPercent(300);
-        program->showSheetForm();
+        program->show(u"sheetForm"_s);
         QWidget *sheet = topLevel(u"sheetForm"_s);
         QAction *report = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s)->actions().last();
         QCOMPARE(report->text(), u"大きさ 300 %"_s);
@@ -236,7 +236,7 @@ private slots:
 
     void aToolWindowTakesTheKeys()
     {
-        program->showYakumonForm();
+        program->show(u"yakumonForm"_s);
         QWidget *quiz = topLevel(u"yakumonForm"_s);
         QApplication::setActiveWindow(quiz);
         QVERIFY(QTest::qWaitForWindowActive(quiz));
@@ -250,7 +250,7 @@ private slots:
     // The countdown grows to the left from the button column's right edge, at any zoom.
     void theCountdownKeepsItsRightEdge()
     {
-        program->showYakumonForm();
+        program->show(u"yakumonForm"_s);
         QWidget *quiz = topLevel(u"yakumonForm"_s);
         auto *countdown = kernel::control<kernel::Label>(quiz, u"Label4"_s);
         auto *buttons = kernel::control<QWidget>(quiz, u"Command2"_s);
@@ -271,14 +271,14 @@ private slots:
 private:
     void openEveryWindow()
     {
-        program->showYakuForm();
-        program->showForm1();
-        program->showTasiForm();
-        program->showHikiForm();
-        program->showYakumonForm();
-        program->showTuuwanForm();
-        program->showTuuwantuka();
-        program->showVersion();
+        program->show(u"yakuForm"_s);
+        program->show(u"Form1"_s);
+        program->show(u"tasiForm"_s);
+        program->show(u"hikiForm"_s);
+        program->show(u"yakumonForm"_s);
+        program->show(u"tuuwanForm"_s);
+        program->show(u"Formtuuwantuka"_s);
+        program->show(u"Formversion"_s);
     }
 
     std::unique_ptr<Program> program;
