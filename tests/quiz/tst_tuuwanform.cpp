@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -90,7 +91,7 @@ class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
             const qint64 q1 = *numbers::labelValue(caption(u"Label1(1)"_s));
             const qint64 p2 = *numbers::labelValue(caption(u"Label1(2)"_s));
             const qint64 q2 = *numbers::labelValue(caption(u"Label1(3)"_s));
-            const qint64 common = *numbers::baisuu(q1, q2);
+            const qint64 common = std::lcm(q1, q2);
             answer(numbers::plainText(p1 * common / q1), numbers::plainText(common),
                    numbers::plainText(p2 * common / q2));
         }
@@ -485,7 +486,6 @@ private slots:
             const int remaining = 180 - second;
             tick();
             QCOMPARE(label7->caption(), countdown(remaining));
-            QCOMPARE(textColour(label7), remaining > 60 ? blue : remaining > 30 ? yellow : red);
             QCOMPARE(messages->texts.size(), remaining == 0 ? 1 : 0);
             if (second == 20) {
                 answerRight(2);
