@@ -102,22 +102,6 @@ double nextUniform()
     return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
 }
 
-// The largest divisor of n >= 1 that is not above limit, from a walk of its
-// divisor pairs up to the square root of n.
-quint64 largestDivisorUpTo(quint64 n, quint64 limit)
-{
-    quint64 best = 1;
-    for (quint64 i = 1; i <= n / i; ++i) {
-        if (n % i != 0)
-            continue;
-        if (i <= limit)
-            best = std::max(best, i);
-        if (n / i <= limit)
-            best = std::max(best, n / i);
-    }
-    return best;
-}
-
 } // namespace
 
 bool isEmpty(const QString &text)
@@ -189,11 +173,9 @@ std::optional<qint64> yakusuu(qint64 a, qint64 b, qint64 start)
     const quint64 common = std::gcd(magnitude(a), magnitude(b));
     if (common == 0)
         return start;
-    const quint64 limit = static_cast<quint64>(start);
-    if (common <= limit)
-        return static_cast<qint64>(common);
-    // The common divisors of a and b are the divisors of their greatest one.
-    return static_cast<qint64>(largestDivisorUpTo(common, limit));
+    if (common > static_cast<quint64>(start))
+        return std::nullopt;
+    return static_cast<qint64>(common);
 }
 
 void reseed()

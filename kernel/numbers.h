@@ -48,10 +48,10 @@ qint64 floorOf(double x);
     return tuubun(d1, d2);
 }
 
-// The largest common divisor of a and b that is not above start; refused for a
-// start below 1, where a descending search would never end or divide by zero.
-// Every caller starts from a or b, where the greatest common divisor is the
-// answer at once; a start below it costs a walk up to its square root.
+// The largest common divisor of a and b that is not above start. Every caller
+// starts from a or b, where that is their greatest common divisor; a start below
+// it, or below 1, where a descending search would never end or divide by zero,
+// is refused.
 [[nodiscard]] std::optional<qint64> yakusuu(qint64 a, qint64 b, qint64 start);
 
 // Reseeds the random generator from the clock, once before each new problem.

@@ -232,14 +232,12 @@ private slots:
         QTest::newRow("coprime") << 3LL << 7LL << 7LL << 1LL;
         QTest::newRow("zero numerator") << 0LL << 6LL << 6LL << 6LL;
         QTest::newRow("equal") << 5LL << 5LL << 5LL << 5LL;
-        QTest::newRow("start below the greatest") << 12LL << 36LL << 5LL << 4LL;
         // The largest that callers pass: entries up to 32767, and a sum's numerator
         // over the largest common denominator, 32767 × 32766, starting from it.
         QTest::newRow("largest entries") << 32767LL << 32766LL << 32767LL << 1LL;
         QTest::newRow("largest entry both") << 32767LL << 32767LL << 32767LL << 32767LL;
         QTest::newRow("largest denominator, coprime") << 2147287043LL << 1073643522LL << 1073643522LL << 1LL;
         QTest::newRow("largest denominator, reducible") << 1073610755LL << 1073643522LL << 1073643522LL << 32767LL;
-        QTest::newRow("start below every divisor but 1") << 14LL << 49LL << 6LL << 1LL;
         QTest::newRow("both zero") << 0LL << 0LL << 9LL << 9LL;
         QTest::newRow("negative numerator") << -6LL << 9LL << 9LL << 3LL;
         QTest::newRow("huge answer") << 536821761LL << 1073643522LL << 1073643522LL << 536821761LL;
@@ -260,11 +258,14 @@ private slots:
         QCOMPARE(numbers::yakusuu(a, b, start), std::optional<qint64>(divisor));
     }
 
+    // From either number, as every caller starts, the countdown's answer.
     void yakusuuAgreesWithTheCountdown()
     {
         for (qint64 a = 0; a <= 40; ++a)
             for (qint64 b = 0; b <= 40; ++b)
-                for (qint64 start = 1; start <= 40; ++start) {
+                for (qint64 start : {a, b}) {
+                    if (start < 1)
+                        continue;
                     qint64 i = start;
                     while (!(a % i == 0 && b % i == 0))
                         --i;
@@ -272,35 +273,11 @@ private slots:
                 }
     }
 
-    // Greatest common divisors up to ten million, with few and with many factors,
-    // from starts all over their range, against a walk of their divisor pairs.
-    void yakusuuAgreesWithTheDivisorWalk()
-    {
-        const auto walk = [](qint64 common, qint64 start) {
-            qint64 best = 1;
-            for (qint64 i = 1; i * i <= common; ++i) {
-                if (common % i != 0)
-                    continue;
-                if (i <= start)
-                    best = std::max(best, i);
-                if (common / i <= start)
-                    best = std::max(best, common / i);
-            }
-            return best;
-        };
-        quint64 state = 12345;
-        for (int i = 0; i < 3000; ++i) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            const qint64 common = i % 2 == 0 ? qint64(state >> 41) + 1 : qint64(720720) * (i % 13 + 1);
-            const qint64 start = qint64((state >> 20) % quint64(common)) + 1;
-            QCOMPARE(numbers::yakusuu(common * 3, common * 4, start), std::optional<qint64>(walk(common, start)));
-        }
-    }
-
-    void yakusuuRefusesStartBelowOne()
+    void yakusuuRefusesAStartBelowOneOrTheGreatestDivisor()
     {
         QVERIFY(!numbers::yakusuu(4, 6, 0));
         QVERIFY(!numbers::yakusuu(4, 6, -3));
+        QVERIFY(!numbers::yakusuu(12, 36, 5));
     }
 
     void ransuuStaysInItsRange_data()
