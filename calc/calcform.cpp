@@ -1,11 +1,11 @@
 #include "calcform.h"
 
 #include "kernel/entries.h"
-#include "kernel/fractionpair.h"
-#include "kernel/fractions.h"
+#include "fractionpair/fractionpair.h"
+#include "numbers/fractions.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ std::vector<kernel::Control> calculationLayout(const QString &sign)
     const QColor tooltipText = kernel::systemColour(kernel::SystemColour::TooltipText);
     std::vector<kernel::Control> controls{
         {u"Label3"_s, Kind::Label, 1680, 120, 2790, 240, u"□に問題を入力してください"_s, 12, sized}};
-    const std::vector<kernel::Control> pair = kernel::fractionPair::rows(
+    const std::vector<kernel::Control> pair = fractionPair::rows(
         {u"Label1(0)"_s, Kind::Label, 2280, 1320, 360, 720, sign, 36, sized, u"計算の記号"_s},
         {u"Label1(1)"_s, Kind::Label, 6480, 1320, 225, 720, {}, 36, sized, u"計算の記号"_s, tooltipText});
     controls.insert(controls.end(), pair.begin(), pair.end());
@@ -60,7 +60,7 @@ std::vector<kernel::Control> calculationLayout(const QString &sign)
 // answer's Line1(4).
 std::vector<kernel::Bar> calculationBars()
 {
-    std::vector<kernel::Bar> bars = kernel::fractionPair::bars(false);
+    std::vector<kernel::Bar> bars = fractionPair::bars(false);
     bars.insert(bars.end(), {{u"Line1(5)"_s, 9240, 9840, 1680, false, u"答えの分数の線"_s},
                              {u"Line1(4)"_s, 10920, 11520, 1680, false, u"約分した答えの分数の線"_s}});
     return bars;
@@ -69,7 +69,7 @@ std::vector<kernel::Bar> calculationBars()
 // The converted problem, the answer and the reduced answer, each after its "=".
 kernel::TypesetRow calculationRow()
 {
-    kernel::TypesetRow row = kernel::fractionPair::convertedRow();
+    kernel::TypesetRow row = fractionPair::convertedRow();
     row.insert(row.end(), {
         kernel::Sign{u"Label1(3)"_s},
         kernel::FractionUnit{u"Label2(4)"_s, u"Label2(5)"_s, u"Label2(6)"_s, u"Line1(5)"_s},
@@ -188,7 +188,7 @@ void CalcForm::showConversion(const Problem &problem)
 
 void CalcForm::drawFractions(const Problem &problem)
 {
-    kernel::fractionPair::drawFractions(surface, variables, {problem.m, problem.c1, problem.c2},
+    fractionPair::drawFractions(surface, variables, {problem.m, problem.c1, problem.c2},
                                         {problem.n1, problem.d1}, {problem.n2, problem.d2});
 }
 
@@ -237,7 +237,7 @@ void CalcForm::tile(qint64 bunbo, qint64 bunsi, qint64 kitenx, qint64 kiteny)
 
 void CalcForm::stack(qint64 maisuu, qint64 tkitenx)
 {
-    kernel::fractionPair::drawStacks(surface, variables, maisuu, {tkitenx});
+    fractionPair::drawStacks(surface, variables, maisuu, {tkitenx});
 }
 
 // 通分(分母）: the common denominator only; the numerators are not even read.

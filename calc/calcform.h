@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kernel/fractionpair.h"
+#include "fractionpair/fractionpair.h"
 #include "kernel/layout.h"
 #include "kernel/surface.h"
-#include "kernel/tiles.h"
+#include "numbers/tiles.h"
 
 #include <QWidget>
 
@@ -64,13 +64,13 @@ protected:
 
     // Where the pictures stand, in twips: left edges of the stacks, whose top is
     // fixed, and of the tiles, and the tops of the two rows of tiles.
-    static constexpr qint64 firstStackX = kernel::fractionPair::firstStackX,
-                            secondStackX = kernel::fractionPair::secondStackX,
-                            firstConvertedStackX = kernel::fractionPair::firstConvertedStackX,
-                            secondConvertedStackX = kernel::fractionPair::secondConvertedStackX, answerStackX = 9800;
-    static constexpr qint64 firstConvertedTileX = kernel::fractionPair::firstConvertedTileX, answerTileX = 9500,
+    static constexpr qint64 firstStackX = fractionPair::firstStackX,
+                            secondStackX = fractionPair::secondStackX,
+                            firstConvertedStackX = fractionPair::firstConvertedStackX,
+                            secondConvertedStackX = fractionPair::secondConvertedStackX, answerStackX = 9800;
+    static constexpr qint64 firstConvertedTileX = fractionPair::firstConvertedTileX, answerTileX = 9500,
                             besideAnswerTileX = 11500;
-    static constexpr qint64 upperRowY = kernel::fractionPair::tileTop, lowerRowY = 7000;
+    static constexpr qint64 upperRowY = fractionPair::tileTop, lowerRowY = 7000;
 
     Variables &variables;
     const QString sign;

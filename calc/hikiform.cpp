@@ -1,7 +1,7 @@
 #include "hikiform.h"
 
 #include "kernel/entries.h"
-#include "kernel/fractions.h"
+#include "numbers/fractions.h"
 #include "kernel/messages.h"
 
 using namespace Qt::StringLiterals;

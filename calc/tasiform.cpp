@@ -1,7 +1,7 @@
 #include "tasiform.h"
 
 #include "kernel/entries.h"
-#include "kernel/fractions.h"
+#include "numbers/fractions.h"
 
 using namespace Qt::StringLiterals;
 

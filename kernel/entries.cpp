@@ -2,7 +2,7 @@
 
 #include "message.h"
 #include "messages.h"
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

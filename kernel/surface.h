@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
-#include "tiles.h"
+#include "numbers/tiles.h"
 #include "zoom.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "commonproblem.h"
 
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quiz {
 

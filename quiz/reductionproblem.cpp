@@ -1,6 +1,6 @@
 #include "reductionproblem.h"
 
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quiz {
 

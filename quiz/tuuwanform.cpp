@@ -11,7 +11,7 @@
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 #include "kernel/surface.h"
 
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "quizform.h"
 
-#include "kernel/tiles.h"
+#include "numbers/tiles.h"
 
 class QLineEdit;
 

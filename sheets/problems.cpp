@@ -1,6 +1,6 @@
 #include "problems.h"
 
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 #include "quiz/commonproblem.h"
 #include "quiz/reductionproblem.h"
 

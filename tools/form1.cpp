@@ -1,11 +1,11 @@
 #include "form1.h"
 
 #include "kernel/entries.h"
-#include "kernel/fractionpair.h"
-#include "kernel/fractions.h"
+#include "fractionpair/fractionpair.h"
+#include "numbers/fractions.h"
 #include "kernel/layout.h"
 #include "kernel/messages.h"
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 #include "kernel/surface.h"
 
 #include <QLineEdit>
@@ -24,7 +24,7 @@ void buildLayout(QWidget *window)
 {
     std::vector<kernel::Control> controls{
         {u"Label3"_s, Kind::Label, 360, 120, 5655, 375, u"□に数字を入力してください！"_s, buttonFont}};
-    const std::vector<kernel::Control> pair = kernel::fractionPair::rows(
+    const std::vector<kernel::Control> pair = fractionPair::rows(
         {u"Label1(0)"_s, Kind::Label, 2280, 1320, 360, 720, u"・"_s, numberFont, kernel::AutoSize, u"2つの数の区切り"_s},
         {u"Label1(1)"_s, Kind::Label, 6480, 1320, 360, 720, u"・"_s, numberFont, kernel::AutoSize, u"2つの数の区切り"_s,
          kernel::systemColour(kernel::SystemColour::TooltipText)});
@@ -35,8 +35,8 @@ void buildLayout(QWidget *window)
         {u"Command3"_s, Kind::Button, 4320, 3120, 2055, 495, u"通分(分母・分子）"_s, buttonFont},
         {u"Command4"_s, Kind::Button, 6480, 3120, 2055, 495, u"おわる"_s, buttonFont},
     });
-    kernel::build(window, controls, kernel::fractionPair::bars(true));
-    kernel::typesetRows(window, {kernel::fractionPair::convertedRow()});
+    kernel::build(window, controls, fractionPair::bars(true));
+    kernel::typesetRows(window, {fractionPair::convertedRow()});
 }
 
 // Denominators below 1 have no common multiple and numerators below 0 no strips
@@ -93,7 +93,7 @@ void Form1::Command3_Click()
     if (!read)
         return;
     const auto [d1, d2, n1, n2, whole1, whole2] = *read;
-    namespace pair = kernel::fractionPair;
+    namespace pair = fractionPair;
     // An empty whole-part box means no whole part and no stack.
     if (!numbers::isEmpty(Text1[4]->text()))
         pair::drawStacks(surface, variables, whole1, {pair::firstStackX, pair::firstConvertedStackX});

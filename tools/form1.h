@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/tiles.h"
+#include "numbers/tiles.h"
 
 #include <QWidget>
 

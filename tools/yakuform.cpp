@@ -1,11 +1,11 @@
 #include "yakuform.h"
 
 #include "kernel/entries.h"
-#include "kernel/fractions.h"
+#include "numbers/fractions.h"
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 #include "kernel/surface.h"
 #include "kernel/typeset.h"
 

@@ -13,7 +13,7 @@
 #include "app/program.h"
 #include "support/actions.h"
 #include "kernel/messages.h"
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 #include "quiz/bark.h"
 #include "sheets/sheetform.h"
 

@@ -10,7 +10,7 @@
 #include "kernel/layout.h"
 #include "kernel/messages.h"
 #include "kernel/surface.h"
-#include "kernel/tiles.h"
+#include "numbers/tiles.h"
 
 #include <QLineEdit>
 #include <QPushButton>

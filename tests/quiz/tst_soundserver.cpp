@@ -6,7 +6,7 @@
 
 #include "quizwindow.h"
 
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

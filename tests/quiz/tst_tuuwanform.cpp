@@ -8,7 +8,7 @@
 
 #include "kernel/layout.h"
 #include "kernel/messages.h"
-#include "kernel/numbers.h"
+#include "numbers/numbers.h"
 #include "kernel/surface.h"
 #include "kernel/zoom.h"
 

@@ -4,7 +4,7 @@
 
 #include "kernel/layout.h"
 #include "kernel/messages.h"
-#include "kernel/tiles.h"
+#include "numbers/tiles.h"
 #include "support/recorders.h"
 
 #include <QLineEdit>

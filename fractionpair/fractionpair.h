@@ -4,17 +4,17 @@
 // numerator, denominator) side by side, "=", and both over their common
 // denominator, with the tiles and stacks that picture them.
 
-#include "fractions.h"
-#include "layout.h"
-#include "typeset.h"
-#include "tiles.h"
+#include "kernel/layout.h"
+#include "kernel/typeset.h"
+#include "numbers/fractions.h"
+#include "numbers/tiles.h"
 
 #include <initializer_list>
 #include <vector>
 
 namespace kernel {
-
 class DrawingSurface;
+}
 
 namespace fractionPair {
 
@@ -25,22 +25,20 @@ constexpr qint64 tileTop = 5000, tileSide = 1500;
 
 // The rows in the windows' order: the typed numbers with sign between them, "=",
 // and the converted numbers with convertedSign between them.
-std::vector<Control> rows(const Control &sign, const Control &convertedSign);
+std::vector<kernel::Control> rows(const kernel::Control &sign, const kernel::Control &convertedSign);
 
 // The converted numbers as a typeset row: "=", the first, the sign between them,
 // the second.
-TypesetRow convertedRow();
+kernel::TypesetRow convertedRow();
 
 // The bars of the typed fractions, and of the converted ones, shown or not.
-std::vector<Bar> bars(bool convertedShown);
+std::vector<kernel::Bar> bars(bool convertedShown);
 
 // The tiles of the converted fractions, then of the fractions as typed.
-void drawFractions(DrawingSurface *surface, tiles::Inputs &variables, const fractions::Conversion &converted,
+void drawFractions(kernel::DrawingSurface *surface, tiles::Inputs &variables, const fractions::Conversion &converted,
                    const fractions::Fraction &first, const fractions::Fraction &second);
 
 // A whole part as a stack of squares at each of lefts.
-void drawStacks(DrawingSurface *surface, tiles::Inputs &variables, qint64 whole, std::initializer_list<qint64> lefts);
+void drawStacks(kernel::DrawingSurface *surface, tiles::Inputs &variables, qint64 whole, std::initializer_list<qint64> lefts);
 
 } // namespace fractionPair
-
-} // namespace kernel

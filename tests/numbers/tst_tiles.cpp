@@ -1,4 +1,4 @@
-#include "kernel/tiles.h"
+#include "numbers/tiles.h"
 
 #include <QTest>
 

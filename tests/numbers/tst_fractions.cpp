@@ -1,4 +1,4 @@
-#include "kernel/fractions.h"
+#include "numbers/fractions.h"
 
 #include <QTest>
 

@@ -1,10 +1,12 @@
 #include "fractionpair.h"
 
-#include "surface.h"
+#include "kernel/surface.h"
 
 using namespace Qt::StringLiterals;
+// The rows are layout tables of the kernel's.
+using namespace kernel;
 
-namespace kernel::fractionPair {
+namespace fractionPair {
 
 namespace {
 
@@ -73,4 +75,4 @@ void drawStacks(DrawingSurface *surface, tiles::Inputs &variables, qint64 whole,
     }
 }
 
-} // namespace kernel::fractionPair
+} // namespace fractionPair

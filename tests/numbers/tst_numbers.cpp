@@ -1,5 +1,5 @@
-#include "kernel/numbers.h"
-#include "support/recorders.h"
+#include "numbers/numbers.h"
+#include "support/draws.h"
 
 #include <QTest>
 
