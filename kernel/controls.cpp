@@ -2,7 +2,6 @@
 
 #include "accessibility.h"
 #include "fitting.h"
-#include "typeset.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -90,7 +89,7 @@ void Label::setCaption(const QString &caption)
         setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
     setAutoFillBackground(opaque_ && !caption.isEmpty());
     placeFor(fullFont_);
-    fitNumbersBeside();
+    emit needsFitting();
 }
 
 void Label::setLaidOut(const QRect &box)
@@ -103,7 +102,7 @@ void Label::setFullFont(const QFont &font)
 {
     fullFont_ = font;
     placeFor(fullFont_);
-    fitNumbersBeside();
+    emit needsFitting();
 }
 
 void Label::rescale(const QRect &box, const QFont &font)
@@ -255,20 +254,13 @@ bool Label::collides() const
     return false;
 }
 
-void Label::fitNumbersBeside()
-{
-    if (parentWidget())
-        fitNumbers(parentWidget());
-}
-
-// The typeset rows come first, as units. Of the other numbers, those that crowd
+// The typeset rows have been set, as units. Of the other numbers, those that crowd
 // each other shrink together, so that none keeps its full size at another's cost; a
 // number that meets a bar or a box, or would leave the window, shrinks alone. A
 // centred number that grows to the right from its box first tries standing
 // centred on it.
 void Label::fitNumbers(QWidget *window)
 {
-    typeset(window);
     QList<Label *> numbers;
     for (Label *label : window->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->showsNumber() && !label->typeset_) {

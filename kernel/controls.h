@@ -18,6 +18,15 @@ class QSvgRenderer;
 
 namespace kernel {
 
+// The control of the given name built on the window.
+template <class Widget>
+Widget *control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<Widget *>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(found, "kernel::control", qPrintable(name));
+    return found;
+}
+
 // The longest text an entry box takes. Every number a pupil types, long decimals
 // included, and any whole-part text fit in 32 characters; a longer text, pasted or
 // otherwise, is cut there, so that no text can take seconds to lay out.
@@ -58,8 +67,15 @@ public:
     // The box and full font at a new zoom. The numbers are not fitted here: the
     // window fits them all once every control has its new place.
     void rescale(const QRect &box, const QFont &font);
-    // Fits every number label of the window to the room it has.
+    // Fits every number label of the window that no typeset row holds to the room
+    // it has; the window's rows are set first (kernel/layout's fitNumbers).
     static void fitNumbers(QWidget *window);
+
+signals:
+    // The caption or the full font changed: the numbers of the window are fitted again.
+    void needsFitting();
+
+public:
 
     // A label of a typeset row (kernel/typeset.h) takes its font and place from its
     // row; the fitting of single numbers leaves it alone.
@@ -82,7 +98,6 @@ private:
     void place();
     void keepRightEdge();
     bool collides() const;
-    void fitNumbersBeside();
     static void shrinkTogether(const QList<Label *> &crowded);
 
     bool autoSize_;

@@ -13,6 +13,14 @@ namespace kernel {
 
 namespace {
 
+// Every number of the window fitted again: its typeset rows first, as units, then
+// the numbers that no row holds.
+void fitNumbers(QWidget *window)
+{
+    typeset(window);
+    Label::fitNumbers(window);
+}
+
 Qt::Alignment alignmentOf(unsigned style)
 {
     if (style & Centred)
@@ -97,6 +105,7 @@ QWidget *createEntry(QWidget *window, const Control &row)
 QWidget *createLabel(QWidget *window, const Control &row)
 {
     auto *label = named(new Label(window, row.style & AutoSize, row.accessibleName), row);
+    QObject::connect(label, &Label::needsFitting, window, [window] { fitNumbers(window); });
     label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
     label->setWordWrap(!(row.style & AutoSize));
     label->setOpaque(!(row.style & Transparent));
@@ -212,7 +221,7 @@ void build(QWidget *window, std::span<const Control> controls, std::span<const B
         layBeneath(widget);
     // At a new zoom the numbers are fitted once more, now that the bars and boxes
     // they keep clear of have their new places too.
-    onZoom(window, [window](const Scale &) { Label::fitNumbers(window); });
+    onZoom(window, [window](const Scale &) { fitNumbers(window); });
 }
 
 void setFocusOrder(QWidget *window, const QStringList &names)

@@ -76,15 +76,6 @@ void setFocusOrder(QWidget *window, const QStringList &names);
 // Return in the entry box presses the button, as in a quiz's last answer box.
 void setReturnButton(QLineEdit *box, QAbstractButton *button);
 
-// The control of the given name built on the window.
-template <class Widget>
-Widget *control(const QWidget *window, const QString &name)
-{
-    auto *found = window->findChild<Widget *>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(found, "kernel::control", qPrintable(name));
-    return found;
-}
-
 // A button of a window's table and the handler its click calls.
 template <class Window>
 struct Click {

@@ -2,7 +2,6 @@
 
 #include "controls.h"
 #include "fitting.h"
-#include "layout.h"
 
 #include <QEvent>
 #include <QFontMetrics>
