@@ -50,12 +50,13 @@ namespace hints {
 inline const QString problemItself = u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s;
 inline const QString reduceFurther = u"大きさは同じです。まだ約分できます。"_s;
 inline const QString upsideDown = u"分子と分母が入れかわっています。"_s;
+inline const QString multiplied = u"大きさは同じですが、分子と分母に同じ数をかけています。約分は、同じ数でわります。"_s;
 inline const QString divideBoth = u"分子と分母の両方を、同じ数でわります。"_s;
 inline const QString sizeChanged = u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s;
 // the numerator, the denominator and their greatest common divisor
 inline const QString greatestCommonDivisor = u"%1 と %2 の最大公約数は %3 です。"_s;
 // the denominator and the numerator of the answer
-inline const QString reductionAnswer = u"答えは %1分の %2 です。"_s;
+inline const QString reductionAnswer = u"答えは %1分の%2 です。"_s;
 
 // ヴォリン
 inline const QString smallerDenominator = u"通分はできています。分母をもっと小さくできます。"_s;

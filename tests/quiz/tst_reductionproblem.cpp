@@ -2,9 +2,10 @@
 
 #include "support/recorders.h"
 
-#include "kernel/numbers.h"
 
 #include <QTest>
+
+#include <numeric>
 
 namespace {
 
@@ -95,8 +96,7 @@ private slots:
                     QVERIFY(problem.a >= 1 && problem.a < problem.b);
                     QVERIFY(problem.f >= 2 && problem.f <= 9);
                     QVERIFY(problem.numerator() < problem.denominator());
-                    QVERIFY(*numbers::yakusuu(problem.denominator(), problem.numerator(), problem.numerator())
-                            >= problem.f);
+                    QVERIFY(std::gcd(problem.denominator(), problem.numerator()) >= problem.f);
                     QVERIFY(!quiz::isLowestTerms(problem.numerator(), problem.denominator(), problem.numerator(),
                                                  problem.denominator()));
                 }
