@@ -57,7 +57,7 @@ Mixed fractionOver(SheetRandom &draw, qint64 whole, qint64 denominator)
     return {whole, drawNumerator(draw, denominator), denominator};
 }
 
-// The answer's numerator over the common denominator before any whole is taken out.
+// A number in units of 1 / common, its whole part included.
 qint64 partsOf(const Mixed &number, qint64 common)
 {
     return number.whole * common + number.numerator * (common / number.denominator);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 using sheets::Kind;
 using sheets::Level;
@@ -47,6 +49,39 @@ void appendNumber(QStringList &words, const Mixed &number)
         words << QString::number(number.numerator) << QString::number(number.denominator);
 }
 
+// The answer as the key writes it, worked out here with std::gcd and std::lcm:
+// numbers in lowest terms, each followed by its other form where it has one (the
+// mixed number of an improper fraction, the improper fraction of an answer of one or
+// more from two proper fractions).
+QList<Mixed> keyOf(Kind kind, const sheets::Problem &problem)
+{
+    const Mixed &a = problem.first;
+    const Mixed &b = problem.second;
+    if (kind == Kind::Reduction) {
+        const qint64 common = std::gcd(a.numerator, a.denominator);
+        const Mixed reduced{0, a.numerator / common, a.denominator / common};
+        if (reduced.numerator < reduced.denominator)
+            return {reduced};
+        return {reduced, {reduced.numerator / reduced.denominator, reduced.numerator % reduced.denominator,
+                          reduced.denominator}};
+    }
+    const qint64 common = std::lcm(a.denominator, b.denominator);
+    const qint64 parts1 = (a.whole * a.denominator + a.numerator) * (common / a.denominator);
+    const qint64 parts2 = (b.whole * b.denominator + b.numerator) * (common / b.denominator);
+    if (kind == Kind::Common)
+        return {{0, parts1, common}, {0, parts2, common}};
+    const qint64 total = kind == Kind::Addition ? parts1 + parts2 : parts1 - parts2;
+    const qint64 reduce = std::gcd(total, common);
+    const qint64 numerator = total / reduce;
+    const qint64 denominator = common / reduce;
+    if (numerator % denominator == 0)
+        return {{numerator / denominator, 0, 1}};
+    const Mixed written{numerator / denominator, numerator % denominator, denominator};
+    if (written.whole == 0 || a.whole != 0 || b.whole != 0)
+        return {written};
+    return {written, {0, numerator, denominator}};
+}
+
 // Each problem's number from first to last, then for each fraction its whole
 // part, numerator and denominator; on the answer page the answer after the problem,
 // and its other form where it has one; the sheet number in the footer.
@@ -61,11 +96,8 @@ QStringList expectedNumbers(const sheets::SheetOptions &options, bool answers, s
             appendNumber(words, problems[index].second);
         if (!answers)
             continue;
-        for (const Mixed &number : sheets::answerOf(options.kind, problems[index])) {
+        for (const Mixed &number : keyOf(options.kind, problems[index]))
             appendNumber(words, number);
-            if (const std::optional<Mixed> other = sheets::otherForm(problems[index], number))
-                appendNumber(words, *other);
-        }
     }
     words << QString::number(options.number);
     return words;
