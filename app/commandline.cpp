@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "kernel/messages.h"
+#include "sheets/kinds.h"
 #include "sheets/sheetpages.h"
 
 #include <QCommandLineParser>
@@ -29,19 +30,21 @@ struct Options {
     QCommandLineOption help{QStringList{u"h"_s, u"help"_s}};
     QCommandLineOption version{QStringList{u"v"_s, u"version"_s}};
     QCommandLineOption sheet{u"sheet"_s, QString(), u"kind"_s};
+    QCommandLineOption level{u"level"_s, QString(), u"level"_s};
     QCommandLineOption count{u"count"_s, QString(), u"count"_s};
     QCommandLineOption mixed{u"mixed"_s};
     QCommandLineOption noAnswers{u"no-answers"_s};
     QCommandLineOption number{u"number"_s, QString(), u"number"_s};
     QCommandLineOption output{u"output"_s, QString(), u"file"_s};
+    QCommandLineOption answersOutput{u"answers-output"_s, QString(), u"file"_s};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options)
 {
     // -platform as Qt spells it, one dash and a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.sheet, options.count, options.mixed,
-                       options.noAnswers, options.number, options.output});
+    parser.addOptions({options.help, options.version, options.sheet, options.level, options.count, options.mixed,
+                       options.noAnswers, options.number, options.output, options.answersOutput});
     for (const QString &name : qtValueOptions)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
     for (const QString &name : qtFlagOptions)
@@ -90,25 +93,42 @@ Request sheetRequest(const QCommandLineParser &parser, const Options &options)
     const std::optional<sheets::Kind> kind = sheets::kindNamed(kindText);
     if (!kind)
         return refused(messages::unknownSheetKind.arg(kindText));
+    const QString levelText = parser.isSet(options.level) ? parser.value(options.level) : u"hyoujun"_s;
+    const std::optional<sheets::Level> level = sheets::levelNamed(levelText);
+    if (!level)
+        return refused(messages::unknownSheetLevel.arg(levelText));
     const QString countText = parser.isSet(options.count) ? parser.value(options.count) : u"10"_s;
     const std::optional<int> count = wholeNumber(countText);
     if (!count || !std::ranges::count(sheets::sheetCounts, *count))
         return refused(messages::badSheetCount.arg(countText));
     const bool mixed = parser.isSet(options.mixed);
-    if (mixed && kind != sheets::Kind::Addition && kind != sheets::Kind::Subtraction)
+    if (mixed && !sheets::rowOf(*kind).takesMixed)
         return refused(messages::mixedOnlyForSums);
     const QString numberText = parser.value(options.number);
     const std::optional<int> number = parser.isSet(options.number) ? wholeNumber(numberText)
                                                                    : std::optional(int(sheets::newSheetNumber()));
     if (!number || *number < 1 || quint32(*number) > sheets::largestSheetNumber)
         return refused(messages::badSheetNumber.arg(numberText));
+    const bool answersApart = parser.isSet(options.answersOutput);
+    if (answersApart && parser.isSet(options.noAnswers))
+        return refused(messages::answersTwice);
     if (parser.value(options.output).isEmpty())
         return refused(messages::sheetNeedsOutput);
     Request request = asking(Request::Action::Sheet);
     request.sheet = {.kind = *kind, .count = *count, .mixed = mixed, .answers = !parser.isSet(options.noAnswers),
-                     .number = quint32(*number)};
+                     .number = quint32(*number), .level = *level};
     request.output = parser.value(options.output);
+    request.answersOutput = parser.value(options.answersOutput);
     return request;
+}
+
+// Writes one PDF of the sheet, or says on err that it could not.
+bool written(const QString &file, const sheets::SheetOptions &sheet, sheets::Pages pages, QTextStream &err)
+{
+    if (sheets::writePdf(file, sheet, pages))
+        return true;
+    err << messages::sheetNotWritten.arg(file) << Qt::flush;
+    return false;
 }
 
 } // namespace
@@ -130,8 +150,9 @@ Request read(const QStringList &arguments)
     if (parser.isSet(options.sheet))
         return sheetRequest(parser, options);
     const bool sheetOptions = std::ranges::any_of(
-        std::initializer_list<const QCommandLineOption *>{&options.count, &options.mixed, &options.noAnswers,
-                                                          &options.number, &options.output},
+        std::initializer_list<const QCommandLineOption *>{&options.level, &options.count, &options.mixed,
+                                                          &options.noAnswers, &options.answersOutput, &options.number,
+                                                          &options.output},
         [&](const QCommandLineOption *option) { return parser.isSet(*option); });
     return sheetOptions ? refused(messages::sheetOptionsWithoutSheet) : Request{};
 }
@@ -164,11 +185,16 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextS
 int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
 {
     const QString file = QFileInfo(request.output).absoluteFilePath();
-    if (!sheets::writePdf(file, request.sheet)) {
-        err << messages::sheetNotWritten.arg(file) << Qt::flush;
+    const bool answersApart = !request.answersOutput.isEmpty();
+    if (!written(file, request.sheet, answersApart ? sheets::Pages::Problems : sheets::Pages::Sheet, err))
         return 1;
-    }
     out << messages::sheetWritten.arg(file, QString::number(request.sheet.number)) << Qt::flush;
+    if (!answersApart)
+        return 0;
+    const QString answers = QFileInfo(request.answersOutput).absoluteFilePath();
+    if (!written(answers, request.sheet, sheets::Pages::Answers, err))
+        return 1;
+    out << messages::answersWritten.arg(answers) << Qt::flush;
     return 0;
 }
 

@@ -19,6 +19,7 @@ struct Request {
     Action action = Action::Windows;
     sheets::SheetOptions sheet; // with --sheet
     QString output;             // the PDF file of --output
+    QString answersOutput;      // the answers' own PDF file of --answers-output, or empty
     QString refusal;            // one line saying what is wrong, for Refused
 };
 

@@ -14,7 +14,7 @@ const UsageWindow yakutukaWindow{u"Formyakutuka"_s, u"「ピコル」の使い�
 const UsageWindow tuutukaWindow{u"Formtuutuka"_s, u"「ナムリ」の使い方"_s, 7410, 4335, 240, 120, 7095, 3975, tuutuka};
 const UsageWindow tasitukaWindow{u"Formtasituka"_s, u"「ルベッタ」の使い方"_s, 7710, 5805, 240, 240, 7215, 5415, tasituka};
 const UsageWindow hikitukaWindow{u"Formhikituka"_s, u"「モルジェ」の使い方"_s, 8475, 5670, 120, 120, 8175, 5055, hikituka};
-const UsageWindow yakuwantukaWindow{u"Formyakuwantuka"_s, u"「ケスタ」使い方"_s, 8355, 4830, 120, 240, 7815, 4455, yakuwantuka};
+const UsageWindow yakuwantukaWindow{u"Formyakuwantuka"_s, u"「ケスタ」使い方"_s, 8355, 4830, 120, 240, 7815, 5055, yakuwantuka};
 const UsageWindow tuuwantukaWindow{u"Formtuuwantuka"_s, u"「ヴォリン」の使い方"_s, 8355, 5190, 120, 120, 8055, 6255, tuuwantuka};
 
 } // namespace usage

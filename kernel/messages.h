@@ -50,12 +50,13 @@ namespace hints {
 inline const QString problemItself = u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s;
 inline const QString reduceFurther = u"大きさは同じです。まだ約分できます。"_s;
 inline const QString upsideDown = u"分子と分母が入れかわっています。"_s;
+inline const QString multiplied = u"大きさは同じですが、分子と分母に同じ数をかけています。約分は、同じ数でわります。"_s;
 inline const QString divideBoth = u"分子と分母の両方を、同じ数でわります。"_s;
 inline const QString sizeChanged = u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s;
 // the numerator, the denominator and their greatest common divisor
 inline const QString greatestCommonDivisor = u"%1 と %2 の最大公約数は %3 です。"_s;
 // the denominator and the numerator of the answer
-inline const QString reductionAnswer = u"答えは %1分の %2 です。"_s;
+inline const QString reductionAnswer = u"答えは %1分の%2 です。"_s;
 
 // ヴォリン
 inline const QString smallerDenominator = u"通分はできています。分母をもっと小さくできます。"_s;
@@ -81,7 +82,8 @@ inline const QString sheetNotSaved = u"「%1」に保存できませんでした
 // printed sheets made without a window.
 inline const QString commandLineHelp =
     u"使い方: polkano [オプション]\n"
-    u"        polkano --sheet 種類 [--count 数] [--mixed] [--no-answers] [--number 番号] --output ファイル.pdf\n"
+    u"        polkano --sheet 種類 [--level レベル] [--count 数] [--mixed] [--number 番号]\n"
+    u"                [--no-answers | --answers-output ファイル.pdf] --output ファイル.pdf\n"
     u"ポルカノ — ５年生の分数（約分・通分・たし算・ひき算）をタイル図で学ぶソフト。\n"
     u"オプションをつけずに起動すると、最初の画面が開きます。\n"
     u"\n"
@@ -91,12 +93,18 @@ inline const QString commandLineHelp =
     u"\n"
     u"プリント（画面を開かずにPDFを作ります）:\n"
     u"  --sheet 種類        約分、通分、たし算、ひき算（reduce, common, add, subtract）\n"
-    u"  --count 数          問題の数: 10、20、30（はじめは10）\n"
-    u"  --mixed             たし算・ひき算に帯分数を入れます\n"
-    u"  --no-answers        答えのページをつけません\n"
+    u"  --level レベル      基本、標準、発展（kihon, hyoujun, hatten）。指定しないときは標準\n"
+    u"  --count 数          問題の数: 10、20、30。指定しないときは10\n"
+    u"  --mixed             たし算・ひき算に帯分数を入れます（ちょうど半分の問題で\n"
+    u"                      繰り上がり・繰り下がりがあります）\n"
     u"  --number 番号       プリント番号 1〜99999（同じ番号で同じ問題になります。\n"
-    u"                      はじめは新しい番号）\n"
-    u"  --output ファイル   書き出すPDFファイル（あれば、書き終えてから置きかえます）\n"
+    u"                      指定しないときは新しい番号）\n"
+    u"  --no-answers        答えのページをつけません\n"
+    u"  --answers-output ファイル\n"
+    u"                      答えのページを、問題とは別のPDFファイルに書き出します\n"
+    u"                      （同じ名前のファイルがあるときは、書き終えてから置きかえます）\n"
+    u"  --output ファイル   書き出すPDFファイル\n"
+    u"                      （同じ名前のファイルがあるときは、書き終えてから置きかえます）\n"
     u"\n"
     u"Qt の -platform、-style、-reverse、-session なども使えます。\n"_s;
 inline const QString unknownArgument = u"polkano: 「%1」は使えません。"
@@ -105,13 +113,18 @@ inline const QString missingValue = u"polkano: 「%1」のあとに値を書い�
 inline const QString unknownSheetKind = u"polkano: プリントの種類「%1」はありません。"
                                         u"約分、通分、たし算、ひき算（reduce, common, add, subtract）のどれかにしてください。\n"_s;
 inline const QString badSheetCount = u"polkano: 問題の数「%1」は使えません。10、20、30のどれかにしてください。\n"_s;
+inline const QString unknownSheetLevel = u"polkano: レベル「%1」はありません。"
+                                         u"基本、標準、発展（kihon, hyoujun, hatten）のどれかにしてください。\n"_s;
+inline const QString answersTwice = u"polkano: --no-answers と --answers-output は、いっしょに使えません。\n"_s;
 inline const QString badSheetNumber = u"polkano: プリント番号「%1」は使えません。1から99999までの数にしてください。\n"_s;
 inline const QString mixedOnlyForSums = u"polkano: --mixed（帯分数）は、たし算とひき算のプリントだけに使えます。\n"_s;
 inline const QString sheetNeedsOutput = u"polkano: --sheet には、--output で書き出すPDFファイルを指定してください。\n"_s;
 inline const QString sheetOptionsWithoutSheet =
-    u"polkano: --count、--mixed、--no-answers、--number、--output は --sheet といっしょに使います。\n"_s;
+    u"polkano: --level、--count、--mixed、--no-answers、--answers-output、--number、--output は"
+    u" --sheet といっしょに使います。\n"_s;
 inline const QString sheetNotWritten = u"polkano: 「%1」に書き出せませんでした。\n"_s;
 inline const QString sheetWritten = u"「%1」にプリントを書き出しました（プリント番号 %2）。\n"_s;
+inline const QString answersWritten = u"「%1」に答えを書き出しました。\n"_s;
 inline const QString noDisplay = u"polkano: 画面（ディスプレイ）を開けませんでした。"
                                  u"デスクトップの中で起動してください。\n"_s;
 

@@ -34,10 +34,10 @@ const QString settingKey = u"zoom"_s;
 // What the windows and the 表示 menu say of the zoom: the step a window shows to
 // fit its screen, in its title; the zoom asked for, and the windows that show
 // less, each step with the captions of the windows at it.
-const QString fittedStep = u"（画面に合わせて %1 %）"_s;
-const QString askedZoom = u"大きさ %1 %"_s;
+const QString fittedStep = u"（画面に合わせて %1%）"_s;
+const QString askedZoom = u"大きさ %1%"_s;
 const QString fittedWindows = u"（画面に合わせて %1）"_s;
-const QString windowsAtStep = u"%1は %2 %"_s;
+const QString windowsAtStep = u"%1は %2%"_s;
 
 // The settings file in the user's own configuration folder, or nothing where the
 // user has none: the program writes nowhere else.

@@ -25,17 +25,20 @@ bool isDividedFrom(qint64 part, qint64 whole)
     return part >= 1 && part < whole && whole % part == 0;
 }
 
-// The first of the mistakes that the answer x / y to N / D, in lowest terms n / d, makes.
+// The mistake that the answer x / y to N / D, in lowest terms n / d, makes. Where
+// two readings fit, the pupil's own numbers decide: a numerator or denominator
+// copied from the problem shows that only the other was divided (4/2 for 4/8 is
+// not 1/2 upside down).
 QString mistake(qint64 N, qint64 D, qint64 n, qint64 d, qint64 x, qint64 y)
 {
     if (x == N && y == D)
         return messages::hints::problemItself;
-    if (isScaledFrom(x, y, n, d))
-        return messages::hints::reduceFurther;
-    if (isScaledFrom(y, x, n, d))
-        return messages::hints::upsideDown;
     if ((x == N && isDividedFrom(y, D)) || (y == D && isDividedFrom(x, N)))
         return messages::hints::divideBoth;
+    if (isScaledFrom(x, y, n, d))
+        return x < N ? messages::hints::reduceFurther : messages::hints::multiplied;
+    if (isScaledFrom(y, x, n, d))
+        return messages::hints::upsideDown;
     return messages::hints::sizeChanged;
 }
 

@@ -32,8 +32,8 @@ const kernel::Control controls[] = {
     {u"Label2(0)"_s, Kind::Label, 2880, 1680, 480, 960, u"="_s, 48, kernel::AutoSize, u"等号"_s},
     {u"Text1(1)"_s, Kind::Entry, 4440, 840, 1095, 1095, {}, 48, kernel::Centred, u"答えの分子"_s},
     {u"Text1(0)"_s, Kind::Entry, 4440, 2400, 1095, 1095, {}, 48, kernel::Centred, u"答えの分母"_s},
-    // Between the answer and the tiles, where an improper answer's tile may reach.
-    {u"Label7"_s, Kind::Label, 360, 3600, 7200, 1320, {}, 14.25, kernel::Transparent, u"ヒント"_s},
+    // Under the tiles: above them an improper answer's tile reaches up to the answer boxes.
+    {u"Label7"_s, Kind::Label, 360, 7620, 5760, 1860, {}, 14.25, kernel::Transparent, u"ヒント"_s},
     {u"Command1(0)"_s, Kind::Button, 7800, 480, 2655, 615, u"はじめる"_s, 12},
     {u"Command2"_s, Kind::Button, 7800, 1320, 2655, 615, u"おわる"_s, 12},
     {u"Command3"_s, Kind::Button, 7800, 2160, 2655, 615, u"３分ゲームにちょう戦"_s, 12},
@@ -52,8 +52,10 @@ const kernel::Control controls[] = {
 };
 
 constexpr tiles::Place problemTile{.kitenx = 300, .kiteny = 5000, .ookisa = 2500};
-// A blue box that runs out of the square upwards stops below the hint, Label7.
-constexpr tiles::Place answerTile{.kitenx = 4000, .kiteny = 5000, .ookisa = 2500, .bandTop = 3600 + 1320};
+// A blue box that runs out of the square upwards shows up to the answer boxes
+// (Text1(0) ends at 3495); one of a negative numerator stops above the hint, Label7.
+constexpr tiles::Place answerTile{
+    .kitenx = 4000, .kiteny = 5000, .ookisa = 2500, .bandTop = 2400 + 1095, .bandBottom = 7620};
 
 const kernel::Bar bars[] = {
     {u"Line1(0)"_s, 360, 1800, 2160, true, u"問題の分数の線"_s},

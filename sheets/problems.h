@@ -1,9 +1,10 @@
 #pragma once
 
-// The problems of a printed sheet: the quizzes' draws and the addition and
-// subtraction rules, from a generator seeded by the sheet's number so that the same
-// number gives the same sheet on every machine, and their answers by the kernel's
-// exact arithmetic. Pure functions on Qt Core; nothing here knows a widget.
+// What a printed sheet is made of: numbers as a pupil writes them, problems, the
+// sheet's options and levels, and the generator seeded by the sheet's number so that
+// the same number gives the same sheet on every machine. Pure functions on Qt Core;
+// nothing here knows a widget. What each kind draws at each level lies in draws.*,
+// its names and words in kinds.*, the sheet drawn of them in sheetdraw.*.
 
 #include <QString>
 #include <QtGlobal>
@@ -16,9 +17,12 @@ namespace sheets {
 
 enum class Kind { Reduction, Common, Addition, Subtraction };
 
+// 基本, 標準, 発展: how hard the sheet's problems are.
+enum class Level { Basic, Standard, Advanced };
+
 // A number as a pupil writes it: whole part, then numerator over denominator. A
 // numerator of 0 leaves the fraction out (a whole number); a whole part of 0 leaves
-// the whole part out (a proper fraction).
+// the whole part out (a proper fraction, or an improper one).
 struct Mixed {
     qint64 whole = 0;
     qint64 numerator = 0;
@@ -41,16 +45,15 @@ struct SheetOptions {
     Kind kind = Kind::Reduction;
     int count = 10;
     bool mixed = false; // whole parts in sums and differences
-    bool answers = true; // an answer page follows
+    bool answers = true; // answer pages follow the problems
     quint32 number = 1; // 1 to largestSheetNumber
+    Level level = Level::Standard;
 };
 
-// The kind named in Japanese as the sheet's menu shows it (約分, 通分, たし算, ひき算)
-// or in ASCII (reduce, common, add, subtract); nothing for any other name.
-std::optional<Kind> kindNamed(const QString &name);
-QString kindName(Kind kind);
-// The sheet's title: 「約分の練習」 and so on.
-QString title(Kind kind);
+// The level named in Japanese as the dialog shows it (基本, 標準, 発展) or in ASCII
+// (kihon, hyoujun, hatten); nothing for any other name.
+std::optional<Level> levelNamed(const QString &name);
+QString levelName(Level level);
 
 // A whole number from base to base + count - 1, each equally likely, from the
 // Mersenne twister whose sequence the C++ standard fixes. The standard's own
@@ -65,14 +68,10 @@ private:
     std::mt19937 engine_;
 };
 
-// count different problems of the kind, the same for the same options everywhere.
-// With mixed numbers half the sums carry a whole and half the differences borrow one.
-std::vector<Problem> drawProblems(const SheetOptions &options);
-
-// The answer in the form a pupil writes it: one fraction in lowest terms
-// (reduction), two fractions at the least common denominator (common), or one
-// number in lowest terms as a mixed number, proper fraction or whole number.
-std::vector<Mixed> answerOf(Kind kind, const Problem &problem);
+// The answer's other form where a pupil may write either: the mixed number of an
+// improper fraction, or the improper fraction of a mixed number that a problem of
+// proper fractions gives.
+std::optional<Mixed> otherForm(const Problem &problem, const Mixed &answer);
 
 // A new sheet number from the program's clock-seeded draw.
 quint32 newSheetNumber();

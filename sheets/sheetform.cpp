@@ -1,6 +1,6 @@
 #include "sheetform.h"
 
-#include "sheetpages.h"
+#include "kinds.h"
 
 #include "kernel/layout.h"
 #include "kernel/message.h"
@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +23,9 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +56,22 @@ void systemPreview(QPrinter &printer, QWidget *parent, const std::function<void(
     dialog.exec();
 }
 
-const Kind kinds[] = {Kind::Reduction, Kind::Common, Kind::Addition, Kind::Subtraction};
+const Level levels[] = {Level::Basic, Level::Standard, Level::Advanced};
+
+// The answers' own PDF beside the problems': 約分の練習-55.pdf, 約分の練習-55-答え.pdf.
+QString answersFileName(const QString &problemsFile)
+{
+    const QFileInfo file(problemsFile);
+    return file.dir().filePath(file.completeBaseName() + u"-答え.pdf"_s);
+}
+
+// The PDFs a save writes: the whole sheet in one, or the problems and the answers apart.
+std::vector<std::pair<QString, Pages>> pdfFiles(const QString &file, bool apart)
+{
+    if (!apart)
+        return {{file, Pages::Sheet}};
+    return {{file, Pages::Problems}, {answersFileName(file), Pages::Answers}};
+}
 
 template <class Control>
 Control *named(QWidget *parent, const QString &name, const QString &accessibleName)
@@ -99,8 +118,12 @@ void SheetForm::build()
 {
     auto *form = new QFormLayout;
     auto *kind = named<QComboBox>(this, u"Combo1"_s, u"問題の種類"_s);
-    for (const Kind each : kinds)
-        kind->addItem(kindName(each));
+    for (const KindRow &each : kindRows())
+        kind->addItem(each.name);
+    auto *level = named<QComboBox>(this, u"Combo3"_s, u"レベル"_s);
+    for (const Level each : levels)
+        level->addItem(levelName(each));
+    level->setCurrentIndex(1);
     auto *count = named<QComboBox>(this, u"Combo2"_s, u"問題の数"_s);
     for (const int each : sheetCounts)
         count->addItem(QString::number(each), each);
@@ -109,6 +132,8 @@ void SheetForm::build()
     auto *answers = named<QCheckBox>(this, u"Check2"_s, u"答えのページをつける"_s);
     answers->setText(u"答えのページをつける(&A)"_s);
     answers->setChecked(true);
+    auto *apart = named<QCheckBox>(this, u"Check3"_s, u"答えは別のPDFにする"_s);
+    apart->setText(u"答えは別のPDFにする(&D)"_s);
     auto *number = named<QSpinBox>(this, u"Text1"_s, u"プリント番号"_s);
     number->setRange(1, int(largestSheetNumber));
     number->setValue(int(newSheetNumber()));
@@ -117,19 +142,25 @@ void SheetForm::build()
     numberRow->addWidget(number, 1);
     numberRow->addWidget(renumber);
     form->addRow(u"問題の種類(&K)"_s, kind);
+    form->addRow(u"レベル(&L)"_s, level);
     form->addRow(u"問題の数(&C)"_s, count);
     form->addRow(QString(), mixed);
     form->addRow(QString(), answers);
+    form->addRow(QString(), apart);
     form->addRow(u"プリント番号(&B)"_s, numberRow);
     qobject_cast<QLabel *>(form->labelForField(numberRow))->setBuddy(number);
 
+    // Looking, printing and saving in two rows, so that the dialog stays narrow.
+    auto *printing = new QDialogButtonBox(this);
+    printing->addButton(button(this, u"Command3"_s, u"見本を見る…(&V)"_s), QDialogButtonBox::ActionRole);
+    printing->addButton(button(this, u"Command1"_s, u"問題を印刷…(&P)"_s), QDialogButtonBox::ActionRole);
+    printing->addButton(button(this, u"Command6"_s, u"答えを印刷…(&R)"_s), QDialogButtonBox::ActionRole);
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(button(this, u"Command3"_s, u"見本を見る…(&V)"_s), QDialogButtonBox::ActionRole);
-    buttons->addButton(button(this, u"Command1"_s, u"印刷…(&P)"_s), QDialogButtonBox::ActionRole);
     buttons->addButton(button(this, u"Command2"_s, u"PDFに保存…(&S)"_s), QDialogButtonBox::ActionRole);
     buttons->addButton(button(this, u"Command5"_s, u"閉じる"_s), QDialogButtonBox::RejectRole);
     auto *column = new QVBoxLayout(this);
     column->addLayout(form);
+    column->addWidget(printing);
     column->addWidget(buttons);
     // At some sizes a closing parenthesis inks a pixel past its advance, which is
     // all the room a label takes for its text.
@@ -141,8 +172,11 @@ void SheetForm::build()
     connect(findChild<QPushButton *>(u"Command1"_s), &QPushButton::clicked, this, &SheetForm::Command1_Click);
     connect(findChild<QPushButton *>(u"Command2"_s), &QPushButton::clicked, this, &SheetForm::Command2_Click);
     connect(findChild<QPushButton *>(u"Command3"_s), &QPushButton::clicked, this, &SheetForm::Command3_Click);
+    connect(findChild<QPushButton *>(u"Command6"_s), &QPushButton::clicked, this, &SheetForm::Command6_Click);
     connect(renumber, &QPushButton::clicked, this, &SheetForm::Command4_Click);
+    connect(answers, &QCheckBox::clicked, this, &SheetForm::Check2_Click);
     Combo1_Change();
+    Check2_Click();
 }
 
 // At the zoom, or at the largest step below it at which the dialog fits its
@@ -171,30 +205,48 @@ int SheetForm::fitZoom(int percent)
 SheetOptions SheetForm::options() const
 {
     const auto *mixed = findChild<QCheckBox *>(u"Check1"_s);
-    return {.kind = kinds[findChild<QComboBox *>(u"Combo1"_s)->currentIndex()],
+    return {.kind = kindRows()[std::size_t(findChild<QComboBox *>(u"Combo1"_s)->currentIndex())].kind,
             .count = findChild<QComboBox *>(u"Combo2"_s)->currentData().toInt(),
             .mixed = mixed->isEnabled() && mixed->isChecked(),
             .answers = findChild<QCheckBox *>(u"Check2"_s)->isChecked(),
-            .number = quint32(findChild<QSpinBox *>(u"Text1"_s)->value())};
+            .number = quint32(findChild<QSpinBox *>(u"Text1"_s)->value()),
+            .level = levels[findChild<QComboBox *>(u"Combo3"_s)->currentIndex()]};
 }
 
 // Mixed numbers only in sums and differences.
 void SheetForm::Combo1_Change()
 {
-    const Kind kind = options().kind;
-    findChild<QCheckBox *>(u"Check1"_s)->setEnabled(kind == Kind::Addition || kind == Kind::Subtraction);
+    findChild<QCheckBox *>(u"Check1"_s)->setEnabled(rowOf(options().kind).takesMixed);
 }
 
+// The answers go apart only when there are answers.
+void SheetForm::Check2_Click()
+{
+    findChild<QCheckBox *>(u"Check3"_s)->setEnabled(findChild<QCheckBox *>(u"Check2"_s)->isChecked());
+}
+
+// 問題を印刷…: the pupils' copies, without the answers.
 void SheetForm::Command1_Click()
+{
+    print(Pages::Problems);
+}
+
+// 答えを印刷…: the answer page alone.
+void SheetForm::Command6_Click()
+{
+    print(Pages::Answers);
+}
+
+void SheetForm::print(Pages pages)
 {
     const SheetOptions sheet = options();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title(sheet.kind));
+    printer.setDocName(pages == Pages::Answers ? u"答え　"_s + title(sheet.kind) : title(sheet.kind));
     setUpPage(printer);
     const QPointer<SheetForm> self(this);
     const bool accepted = replaced.print ? replaced.print(printer, this) : systemPrint(printer, this);
     if (stillOpen(self) && accepted)
-        paintSheet(printer, sheet);
+        paintSheet(printer, sheet, pages);
 }
 
 void SheetForm::Command2_Click()
@@ -206,8 +258,13 @@ void SheetForm::Command2_Click()
                                                : systemSaveFileName(this, suggested);
     if (!stillOpen(self) || file.isEmpty())
         return;
-    if (!writePdf(file, sheet))
-        (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(file)));
+    const bool apart = sheet.answers && findChild<QCheckBox *>(u"Check3"_s)->isChecked();
+    for (const auto &[name, pages] : pdfFiles(file, apart)) {
+        if (!writePdf(name, sheet, pages)) {
+            (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(name)));
+            return;
+        }
+    }
 }
 
 void SheetForm::Command3_Click()

@@ -1,10 +1,12 @@
 #pragma once
 
-// The dialog in which a teacher makes a sheet: its kind, how many problems, mixed
-// numbers or not, an answer page or not and its number; then prints it, saves it as
-// a PDF or looks at its pages first.
+// The dialog in which a teacher makes a sheet: its kind and level, how many
+// problems, mixed numbers or not, answer pages or not (in the same PDF or one of
+// their own) and its number; then prints the problems and the answers apart, saves
+// them as a PDF or looks at the pages first.
 
 #include "problems.h"
+#include "sheetpages.h"
 
 #include <QDialog>
 
@@ -42,8 +44,11 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command6_Click();
+    void Check2_Click();
 
     void build();
+    void print(Pages pages);
     int fitZoom(int percent);
 };
 

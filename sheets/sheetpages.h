@@ -1,10 +1,13 @@
 #pragma once
 
-// The sheet as it is printed: A4 portrait, a title, lines for the name and the
-// date, the problems numbered in two columns with room to write beside each, the
-// sheet number at the foot, and an answer page after it. Fractions are set as a
-// textbook sets them, numerator over bar over denominator with the whole part to
-// the left. Everything is vector text and lines, for any printer resolution.
+// The sheet as it is printed, in the form of a school drill: A4 portrait; at the
+// head the title with its level, lines for the date and for class, number and name,
+// and a box for the score; the problems numbered in two columns from the easier to
+// the harder, each with room under it to write the working, on one page or two; the
+// sheet number and level at the foot. The answer pages come apart from the pupils'
+// copies. Fractions are set as a textbook sets them, numerator over bar over
+// denominator with the whole part to the left. Everything is vector text and lines,
+// for any printer resolution.
 
 #include "problems.h"
 
@@ -14,16 +17,19 @@ class QPagedPaintDevice;
 
 namespace sheets {
 
+// Which pages to paint: the problems followed by the answers when the options ask
+// for them, the problems alone, or the answers alone.
+enum class Pages { Sheet, Problems, Answers };
+
 // A4 portrait with the sheet's margins.
 void setUpPage(QPagedPaintDevice &device);
 
-// Paints the problems page and, when the options ask, the answer page on a device
-// set up by setUpPage: a PDF writer or a printer.
-void paintSheet(QPagedPaintDevice &device, const SheetOptions &options);
+// Paints the pages on a device set up by setUpPage: a PDF writer or a printer.
+void paintSheet(QPagedPaintDevice &device, const SheetOptions &options, Pages pages = Pages::Sheet);
 
-// Writes the sheet as a PDF file with its fonts embedded. The file is written
+// Writes the pages as a PDF file with its fonts embedded. The file is written
 // under another name and renamed over fileName once complete, so that a failed
 // write leaves an existing file as it was. False when it could not be written.
-[[nodiscard]] bool writePdf(const QString &fileName, const SheetOptions &options);
+[[nodiscard]] bool writePdf(const QString &fileName, const SheetOptions &options, Pages pages = Pages::Sheet);
 
 } // namespace sheets

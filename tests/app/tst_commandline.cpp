@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(sheets::Kind)
+Q_DECLARE_METATYPE(sheets::Level)
 
 namespace {
 
@@ -118,6 +120,13 @@ private slots:
                                    << messages::badSheetNumber.arg(u"-5"_s);
         QTest::newRow("mixed reduction") << sheet({u"reduce"_s, u"--mixed"_s}) << std::optional(1) << QString()
                                          << messages::mixedOnlyForSums;
+        QTest::newRow("unknown level") << sheet({u"add"_s, u"--level"_s, u"easy"_s}) << std::optional(1) << QString()
+                                       << messages::unknownSheetLevel.arg(u"easy"_s);
+        QTest::newRow("no answers, and answers apart")
+            << sheet({u"add"_s, u"--no-answers"_s, u"--answers-output"_s, u"b.pdf"_s}) << std::optional(1)
+            << QString() << messages::answersTwice;
+        QTest::newRow("level without sheet") << QStringList{u"--level"_s, u"kihon"_s} << std::optional(1)
+                                             << QString() << messages::sheetOptionsWithoutSheet;
         QTest::newRow("no output") << QStringList{u"--sheet"_s, u"add"_s} << std::optional(1) << QString()
                                    << messages::sheetNeedsOutput;
         QTest::newRow("output without sheet") << QStringList{u"--output"_s, u"a.pdf"_s} << std::optional(1)
@@ -148,9 +157,30 @@ private slots:
 
     void helpNamesEveryOption()
     {
-        for (const QString &option : {u"--help"_s, u"-h"_s, u"--version"_s, u"-v"_s, u"--sheet"_s, u"--count"_s,
-                                      u"--mixed"_s, u"--no-answers"_s, u"--number"_s, u"--output"_s})
+        for (const QString &option : {u"--help"_s, u"-h"_s, u"--version"_s, u"-v"_s, u"--sheet"_s, u"--level"_s,
+                                      u"--count"_s, u"--mixed"_s, u"--no-answers"_s, u"--answers-output"_s,
+                                      u"--number"_s, u"--output"_s})
             QVERIFY2(messages::commandLineHelp.contains(option), qPrintable(option));
+    }
+
+    // Defaults said as 「指定しないときは…」, the mixed sheets' carrying as exactly half,
+    // and how a file of the same name is replaced.
+    void helpWordings_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::newRow("level") << u"基本、標準、発展（kihon, hyoujun, hatten）。指定しないときは標準"_s;
+        QTest::newRow("count") << u"問題の数: 10、20、30。指定しないときは10"_s;
+        QTest::newRow("number") << u"指定しないときは新しい番号"_s;
+        QTest::newRow("half") << u"ちょうど半分の問題で"_s;
+        QTest::newRow("replaced") << u"（同じ名前のファイルがあるときは、書き終えてから置きかえます）"_s;
+    }
+
+    void helpWordings()
+    {
+        QFETCH(QString, said);
+        const QString help = QString(messages::commandLineHelp).remove(QRegularExpression(u"\\n +"_s));
+        QVERIFY2(help.contains(said), qPrintable(said));
+        QVERIFY(!help.contains(u"はじめは"_s));
     }
 
     void sheetOptions_data()
@@ -161,14 +191,25 @@ private slots:
         QTest::addColumn<bool>("mixed");
         QTest::addColumn<bool>("answers");
         QTest::addColumn<quint32>("number");
+        QTest::addColumn<sheets::Level>("level");
+        QTest::addColumn<QString>("answersOutput");
         QTest::newRow("all given") << QStringList{u"--sheet"_s, u"ひき算"_s, u"--count"_s, u"30"_s, u"--mixed"_s,
-                                                  u"--no-answers"_s, u"--number"_s, u"99999"_s}
-                                   << sheets::Kind::Subtraction << 30 << true << false << 99999u;
-        QTest::newRow("ASCII, with =") << QStringList{u"--sheet=common"_s, u"--count=20"_s, u"--number=1"_s}
-                                       << sheets::Kind::Common << 20 << false << true << 1u;
+                                                  u"--no-answers"_s, u"--number"_s, u"99999"_s, u"--level"_s,
+                                                  u"発展"_s}
+                                   << sheets::Kind::Subtraction << 30 << true << false << 99999u
+                                   << sheets::Level::Advanced << QString();
+        QTest::newRow("ASCII, with =") << QStringList{u"--sheet=common"_s, u"--count=20"_s, u"--number=1"_s,
+                                                      u"--level=kihon"_s}
+                                       << sheets::Kind::Common << 20 << false << true << 1u << sheets::Level::Basic
+                                       << QString();
         QTest::newRow("Qt's options among them") << QStringList{u"-platform"_s, u"offscreen"_s, u"--sheet"_s,
                                                                 u"add"_s, u"-reverse"_s, u"--number"_s, u"7"_s}
-                                                 << sheets::Kind::Addition << 10 << false << true << 7u;
+                                                 << sheets::Kind::Addition << 10 << false << true << 7u
+                                                 << sheets::Level::Standard << QString();
+        QTest::newRow("answers apart") << QStringList{u"--sheet"_s, u"add"_s, u"--level"_s, u"hyoujun"_s,
+                                                      u"--number"_s, u"8"_s, u"--answers-output"_s, u"key.pdf"_s}
+                                       << sheets::Kind::Addition << 10 << false << true << 8u
+                                       << sheets::Level::Standard << u"key.pdf"_s;
     }
 
     void sheetOptions()
@@ -182,6 +223,8 @@ private slots:
         QTEST(request.sheet.mixed, "mixed");
         QTEST(request.sheet.answers, "answers");
         QTEST(request.sheet.number, "number");
+        QTEST(request.sheet.level, "level");
+        QTEST(request.answersOutput, "answersOutput");
         QCOMPARE(request.output, u"out.pdf"_s);
     }
 
@@ -209,6 +252,24 @@ private slots:
         const QString text = pdfText(first);
         QVERIFY(text.contains(u"約分の練習"_s) && text.contains(u"(20)"_s) && !text.contains(u"(21)"_s));
         QCOMPARE(pdfText(second), text);
+    }
+
+    // --answers-output writes the answers to a file of their own and leaves them
+    // out of the pupils' copies.
+    void answersToTheirOwnFile()
+    {
+        QTemporaryDir folder;
+        const QString problems = folder.filePath(u"problems.pdf"_s);
+        const QString answers = folder.filePath(u"answers.pdf"_s);
+        const Run written = run({u"--sheet"_s, u"通分"_s, u"--level"_s, u"kihon"_s, u"--number"_s, u"12"_s,
+                                 u"--output"_s, problems, u"--answers-output"_s, answers});
+        QCOMPARE(written.exitCode, 0);
+        QCOMPARE(written.out, messages::sheetWritten.arg(problems, u"12"_s) + messages::answersWritten.arg(answers));
+        const QString problemsText = pdfText(problems);
+        QVERIFY(problemsText.startsWith(u"通分の練習 基本"_s));
+        QVERIFY(!problemsText.contains(u"答え"_s));
+        QVERIFY(pdfText(answers).startsWith(u"答え 通分の練習 基本"_s));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"answers.pdf"_s, u"problems.pdf"_s}));
     }
 
     // A file that exists is replaced by a whole sheet, and no other file is left

@@ -219,7 +219,7 @@ private slots:
             QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(u'&'), qPrintable(action->text()));
         QCOMPARE(captions(top[3]->menu()), (QStringList{u"kakudai=拡大"_s, u"shukushou=縮小"_s, u"hyoujun=標準の大きさ"_s,
                                                          u"-"_s, u"zengamen=全画面表示"_s, u"-"_s,
-                                                         u"ookisa=大きさ 100 %"_s}));
+                                                         u"ookisa=大きさ 100%"_s}));
         QVERIFY(!top[3]->menu()->actions().last()->isEnabled()); // it only tells
         QCOMPARE(top[3]->menu()->actions()[0]->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));

@@ -88,7 +88,7 @@ private slots:
                                               u"約分"_s, u"はじめから"_s, u"おわる"_s}
                                << true;
         QTest::newRow("ケスタ") << &usage::yakuwantukaWindow << u"Formyakuwantuka"_s << u"「ケスタ」使い方"_s
-                             << QSize(557, 322) << QRect(8, 16, 521, 297) << titleStart + u"「ケスタ」"_s
+                             << QSize(557, 361) << QRect(8, 16, 521, 337) << titleStart + u"「ケスタ」"_s
                              << QStringList{u"ケスタ"_s, u"はじめる"_s, u"３分ゲームにちょう戦"_s,
                                             u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
                              << false;
@@ -203,12 +203,20 @@ private slots:
                                            std::pair{"ヴォリン mouse and Tab", &usage::tuuwantukaWindow}})
             QTest::newRow(name) << window->text << u"・□はマウスのクリックかTabキーで選びます。"_s
                                 << u"Tabキーで移動"_s;
-        QTest::newRow("ケスタ hint") << usage::yakuwantukaWindow.text
-                                   << u"・まちがえると答えの下にヒントが出て、２回目は手がかり、３回目は答えも出ます。"_s
-                                   << u"タイル図の下にヒント"_s;
-        QTest::newRow("ヴォリン hint") << usage::tuuwantukaWindow.text
-                                     << u"・まちがえるとタイル図の下にヒントが出て、２回目は手がかり、３回目は答えも出ます"_s
-                                     << u"答えの下にヒント"_s;
+        // The hint stands under the tiles in both quizzes.
+        for (const auto &[name, window] : {std::pair{"ケスタ hint", &usage::yakuwantukaWindow},
+                                           std::pair{"ヴォリン hint", &usage::tuuwantukaWindow}})
+            QTest::newRow(name) << window->text
+                                << u"・まちがえるとタイル図の下にヒントが出て、２回目は手がかり、３回目は答えも出ます。\n"_s
+                                << u"答えの下にヒント"_s;
+        // A right answer after the hint gave it away is not counted, said on a line of its own.
+        for (const auto &[name, window] : {std::pair{"ケスタ not counted", &usage::yakuwantukaWindow},
+                                           std::pair{"ヴォリン not counted", &usage::tuuwantukaWindow}})
+            QTest::newRow(name) << window->text << u"\n・答えが出たあとの正解は、正解の数に数えません。\n"_s
+                                << u"（答えが出たあとの正解は数えません）"_s;
+        QTest::newRow("ケスタ answer again") << usage::yakuwantukaWindow.text
+                                          << u"\n・まちがえたときは、正しい答えを入力し直します。\n"_s
+                                          << u"もう一度答えを入力します。"_s;
     }
 
     void wordings()

@@ -162,16 +162,16 @@ private slots:
         kernel::Zoom::instance().setAvailableArea(QSize(911, 512));
         QMenu *view = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s);
         QAction *report = view->actions().last();
-        QCOMPARE(report->text(), u"大きさ 100 %"_s);
+        QCOMPARE(report->text(), u"大きさ 100%"_s);
         program->show(u"yakumonForm"_s);
         program->show(u"tasiForm"_s);
-        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて ケスタ・ルベッタは 75 %）"_s);
-        QCOMPARE(topLevel(u"tasiForm"_s)->windowTitle(), u"ルベッタ（画面に合わせて 75 %）"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて ケスタ・ルベッタは 75%）"_s);
+        QCOMPARE(topLevel(u"tasiForm"_s)->windowTitle(), u"ルベッタ（画面に合わせて 75%）"_s);
         topLevel(u"yakumonForm"_s)->close();
-        QTRY_COMPARE(report->text(), u"大きさ 100 %（画面に合わせて ルベッタは 75 %）"_s);
+        QTRY_COMPARE(report->text(), u"大きさ 100%（画面に合わせて ルベッタは 75%）"_s);
         view->actions()[1]->trigger(); // 縮小
         QCOMPARE(kernel::Zoom::instance().percent(), 90);
-        QCOMPARE(report->text(), u"大きさ 90 %（画面に合わせて ルベッタは 75 %）"_s);
+        QCOMPARE(report->text(), u"大きさ 90%（画面に合わせて ルベッタは 75%）"_s);
         view->actions()[2]->trigger(); // 標準の大きさ
         QCOMPARE(kernel::Zoom::instance().percent(), 100);
     }
@@ -185,17 +185,17 @@ private slots:
         program->show(u"sheetForm"_s);
         QWidget *sheet = topLevel(u"sheetForm"_s);
         QAction *report = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s)->actions().last();
-        QCOMPARE(report->text(), u"大きさ 300 %"_s);
-        zoom.setAvailableArea(QSize(900, 350));
-        QCOMPARE(sheet->windowTitle(), u"プリントを作る（画面に合わせて 250 %）"_s);
-        QCOMPARE(report->text(), u"大きさ 300 %（画面に合わせて プリントを作るは 250 %、ポルカノは 75 %）"_s);
-        QVERIFY(QRect(QPoint(), QSize(900, 350)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
+        QCOMPARE(report->text(), u"大きさ 300%"_s);
+        zoom.setAvailableArea(QSize(900, 520));
+        QCOMPARE(sheet->windowTitle(), u"プリントを作る（画面に合わせて 250%）"_s);
+        QCOMPARE(report->text(), u"大きさ 300%（画面に合わせて プリントを作るは 250%、ポルカノは 100%）"_s);
+        QVERIFY(QRect(QPoint(), QSize(900, 520)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
         zoom.setAvailableArea(QSize(4000, 3000));
         QCOMPARE(sheet->windowTitle(), u"プリントを作る"_s);
-        QCOMPARE(report->text(), u"大きさ 300 %"_s);
-        zoom.setAvailableArea(QSize(900, 350));
+        QCOMPARE(report->text(), u"大きさ 300%"_s);
+        zoom.setAvailableArea(QSize(900, 520));
         sheet->close();
-        QTRY_COMPARE(report->text(), u"大きさ 300 %（画面に合わせて ポルカノは 75 %）"_s);
+        QTRY_COMPARE(report->text(), u"大きさ 300%（画面に合わせて ポルカノは 100%）"_s);
     }
 
     // The menu bar and its menus grow with the launcher's buttons, a menu opened

@@ -485,20 +485,20 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("report");
-        QTest::newRow("fits at 100 %") << 100 << QSize(700, 500) << QSize(600, 400) << u"窓"_s << u"大きさ 100 %"_s;
-        QTest::newRow("90 %") << 100 << QSize(560, 380) << QSize(540, 360) << u"窓（画面に合わせて 90 %）"_s
-                              << u"大きさ 100 %（画面に合わせて 窓は 90 %）"_s;
+        QTest::newRow("fits at 100 %") << 100 << QSize(700, 500) << QSize(600, 400) << u"窓"_s << u"大きさ 100%"_s;
+        QTest::newRow("90 %") << 100 << QSize(560, 380) << QSize(540, 360) << u"窓（画面に合わせて 90%）"_s
+                              << u"大きさ 100%（画面に合わせて 窓は 90%）"_s;
         QTest::newRow("75 %") << 100 << QSize(460, 310) << QSize(450, 300)
-                                        << u"窓（画面に合わせて 75 %）"_s << u"大きさ 100 %（画面に合わせて 窓は 75 %）"_s;
-        QTest::newRow("67 %") << 100 << QSize(450, 299) << QSize(402, 268) << u"窓（画面に合わせて 67 %）"_s
-                              << u"大きさ 100 %（画面に合わせて 窓は 67 %）"_s;
+                                        << u"窓（画面に合わせて 75%）"_s << u"大きさ 100%（画面に合わせて 窓は 75%）"_s;
+        QTest::newRow("67 %") << 100 << QSize(450, 299) << QSize(402, 268) << u"窓（画面に合わせて 67%）"_s
+                              << u"大きさ 100%（画面に合わせて 窓は 67%）"_s;
         QTest::newRow("nothing fits: the smallest")
-            << 100 << QSize(200, 150) << QSize(300, 200) << u"窓（画面に合わせて 50 %）"_s
-            << u"大きさ 100 %（画面に合わせて 窓は 50 %）"_s;
+            << 100 << QSize(200, 150) << QSize(300, 200) << u"窓（画面に合わせて 50%）"_s
+            << u"大きさ 100%（画面に合わせて 窓は 50%）"_s;
         QTest::newRow("200 % asked, 150 % fits") << 200 << QSize(1000, 650) << QSize(900, 600)
-                                                 << u"窓（画面に合わせて 150 %）"_s
-                                                 << u"大きさ 200 %（画面に合わせて 窓は 150 %）"_s;
-        QTest::newRow("75 % asked") << 75 << QSize(4000, 3000) << QSize(450, 300) << u"窓"_s << u"大きさ 75 %"_s;
+                                                 << u"窓（画面に合わせて 150%）"_s
+                                                 << u"大きさ 200%（画面に合わせて 窓は 150%）"_s;
+        QTest::newRow("75 % asked") << 75 << QSize(4000, 3000) << QSize(450, 300) << u"窓"_s << u"大きさ 75%"_s;
     }
 
     void aWindowShowsTheLargestStepThatFits()
@@ -542,18 +542,18 @@ private slots:
         auto large = window(u"エ"_s, 15000, 9000);        // 1000 × 600: 67 %
         auto wider = window(u"オ"_s, 12000, 6000);        // 800 × 400: 75 %
         QAction *report = kernel::zoomReportAction(fits.get());
-        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて ウは 90 %、イ・オは 75 %、エは 67 %）"_s);
-        QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75 %）"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて ウは 90%、イ・オは 75%、エは 67%）"_s);
+        QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75%）"_s);
         QCOMPARE(fits->windowTitle(), u"ア"_s);
         large.reset();
         tall.reset();
-        QCOMPARE(report->text(), u"大きさ 100 %（画面に合わせて イ・オは 75 %）"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて イ・オは 75%）"_s);
         zoom().setAvailableArea(QSize(1000, 700));
-        QCOMPARE(report->text(), u"大きさ 100 %"_s);
+        QCOMPARE(report->text(), u"大きさ 100%"_s);
         QCOMPARE(wide->windowTitle(), u"イ"_s);
         QCOMPARE(wide->size(), QSize(800, 500));
         zoom().setAvailableArea(QSize(700, 500));
-        QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75 %）"_s);
+        QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75%）"_s);
         QCOMPARE(wide->size(), QSize(600, 375));
     }
 
@@ -580,7 +580,7 @@ private slots:
         kernel::zoomAction(&fits.widget, kernel::ZoomCommand::Normal)->trigger();
         QCOMPARE(zoom().percent(), 100);
         QCOMPARE(fits.widget.size(), QSize(600, 400));
-        QTRY_COMPARE(wide.windowTitle(), u"イ（画面に合わせて 75 %）"_s); // on a later turn
+        QTRY_COMPARE(wide.windowTitle(), u"イ（画面に合わせて 75%）"_s); // on a later turn
         zoom().setPercent(300);
         QCOMPARE(zoom().percent(), 100);
     }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <limits>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +104,64 @@ private slots:
             << halfAndThreeQuarters << answer(0, 0, 0) << 3
             << u"分母は、2 と 4 の両方でわり切れる数にします。\n答えは 4分の2 と 4分の3 です。"_s;
         QTest::newRow("right on the third try") << quarterAndSixth << answer(3, 12, 2) << 3 << QString();
+    }
+
+    // Every problem the quiz can pose, with every kind of answer made from it at
+    // the least common denominator the test works out; both numerators copied from
+    // the problem are named so, whatever else the answer is.
+    void everyProblemEveryKindOfAnswer_data()
+    {
+        QTest::addColumn<quiz::CommonProblem>("problem");
+        QTest::addColumn<quiz::CommonAnswer>("answer");
+        QTest::addColumn<QString>("hint");
+
+        const QString smaller = u"通分はできています。分母をもっと小さくできます。"_s;
+        const QString multiply = u"分母にかけた数を、分子にもかけます。"_s;
+        const QString left = u"左の分子の計算をたしかめましょう。"_s;
+        const QString right = u"右の分子の計算をたしかめましょう。"_s;
+        const QString both = u"両方の分子の計算をたしかめましょう。"_s;
+
+        int count = 0;
+        for (qint64 q1 = 2; q1 <= 10; ++q1)
+            for (qint64 q2 = 2; q2 <= 10; ++q2)
+                for (qint64 p1 = 1; p1 < q1 && q2 != q1; ++p1)
+                    for (qint64 p2 = 1; p2 < q2; ++p2) {
+                        ++count;
+                        const quiz::CommonProblem problem{.p1 = p1, .q1 = q1, .p2 = p2, .q2 = q2};
+                        const qint64 least = std::lcm(q1, q2);
+                        const qint64 x1 = p1 * (least / q1);
+                        const qint64 x2 = p2 * (least / q2);
+                        const QString notCommon = u"分母は、%1 と %2 の両方でわり切れる数にします。"_s.arg(q1).arg(q2);
+                        const auto row = [&](const char *kind, const quiz::CommonAnswer &given, const QString &hint) {
+                            const bool copied = given.x1 == p1 && given.x2 == p2 && given.y1 % q1 == 0
+                                                && given.y1 % q2 == 0;
+                            QTest::addRow("%lld/%lld %lld/%lld %s", p1, q1, p2, q2, kind)
+                                << problem << given << (copied ? multiply : hint);
+                        };
+                        row("right", answer(x1, least, x2), {});
+                        row("at twice the least", answer(2 * x1, 2 * least, 2 * x2), smaller);
+                        row("at the product", answer(p1 * q2, q1 * q2, p2 * q1), q1 * q2 == least ? QString() : smaller);
+                        row("numerators left", answer(p1, least, p2), multiply);
+                        row("numerators left at twice the least", answer(p1, 2 * least, p2), multiply);
+                        row("left numerator one more", answer(x1 + 1, least, x2), left);
+                        row("left numerator left", answer(p1, least, x2), p1 == x1 ? QString() : left);
+                        row("right numerator one more", answer(x1, least, x2 + 1), right);
+                        row("right numerator left", answer(x1, least, p2), p2 == x2 ? QString() : right);
+                        row("both numerators one more", answer(x1 + 1, least, x2 + 1), both);
+                        row("sum of the denominators", answer(x1, q1 + q2, x2), notCommon);
+                        row("one more than the product", answer(x1, q1 * q2 + 1, x2), notCommon);
+                        if (q1 % q2 != 0)
+                            row("the left denominator", answer(p1, q1, p2), notCommon);
+                    }
+        QCOMPARE(count, 1740);
+    }
+
+    void everyProblemEveryKindOfAnswer()
+    {
+        QFETCH(quiz::CommonProblem, problem);
+        QFETCH(quiz::CommonAnswer, answer);
+        QFETCH(QString, hint);
+        QCOMPARE(quiz::commonHint(problem, answer, 1), hint);
     }
 
     void hint()

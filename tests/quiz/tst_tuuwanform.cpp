@@ -8,7 +8,6 @@
 
 #include "kernel/layout.h"
 #include "kernel/messages.h"
-#include "numbers/numbers.h"
 #include "kernel/surface.h"
 #include "kernel/zoom.h"
 
@@ -58,7 +57,7 @@ const tiles::Primitives firstProblem = problemTiles(1, 4, 1, 6);
 
 QString countdown(qint64 remaining)
 {
-    return u"あと"_s + numbers::plainText(remaining) + u"秒です"_s;
+    return u"あと"_s + QString::number(remaining) + u"秒です"_s;
 }
 
 } // namespace
@@ -87,13 +86,12 @@ class TestTuuwanForm : public QObject, QuizWindow<TuuwanForm>
     void answerRight(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            const qint64 p1 = *numbers::labelValue(caption(u"Label1(0)"_s));
-            const qint64 q1 = *numbers::labelValue(caption(u"Label1(1)"_s));
-            const qint64 p2 = *numbers::labelValue(caption(u"Label1(2)"_s));
-            const qint64 q2 = *numbers::labelValue(caption(u"Label1(3)"_s));
+            const qint64 p1 = caption(u"Label1(0)"_s).toLongLong();
+            const qint64 q1 = caption(u"Label1(1)"_s).toLongLong();
+            const qint64 p2 = caption(u"Label1(2)"_s).toLongLong();
+            const qint64 q2 = caption(u"Label1(3)"_s).toLongLong();
             const qint64 common = std::lcm(q1, q2);
-            answer(numbers::plainText(p1 * common / q1), numbers::plainText(common),
-                   numbers::plainText(p2 * common / q2));
+            answer(QString::number(p1 * common / q1), QString::number(common), QString::number(p2 * common / q2));
         }
     }
 
@@ -666,7 +664,7 @@ private slots:
         answer(u"3"_s, u"12"_s, u"2"_s);
         QCOMPARE(barks.size(), 1);
         QCOMPARE(variables.n, count);
-        QCOMPARE(caption(u"Label5"_s), numbers::plainText(count));
+        QCOMPARE(caption(u"Label5"_s), QString::number(count));
         QCOMPARE(problem(), (QStringList{u"2"_s, u"3"_s, u"3"_s, u"8"_s}));
         QCOMPARE(variables.kasanari, 0);
         // The next problem starts again from the first hint, and counts.

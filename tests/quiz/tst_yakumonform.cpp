@@ -8,7 +8,6 @@
 
 #include "kernel/layout.h"
 #include "kernel/messages.h"
-#include "numbers/numbers.h"
 #include "kernel/surface.h"
 #include "kernel/zoom.h"
 
@@ -21,6 +20,7 @@
 #include <QTimer>
 
 #include <numeric>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +54,7 @@ tiles::Primitives answerTile(qint64 numerator, qint64 denominator)
 
 QString countdown(qint64 remaining)
 {
-    return u"あと"_s + numbers::signedPlaceText(remaining) + u"秒です"_s;
+    return u"あと"_s + u" "_s + QString::number(remaining) + u"秒です"_s;
 }
 
 } // namespace
@@ -73,10 +73,10 @@ class TestYakumonForm : public QObject, QuizWindow<YakumonForm>
     void answerRight(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            const qint64 numerator = *numbers::labelValue(caption(u"Label1(1)"_s));
-            const qint64 denominator = *numbers::labelValue(caption(u"Label1(0)"_s));
+            const qint64 numerator = caption(u"Label1(1)"_s).toLongLong();
+            const qint64 denominator = caption(u"Label1(0)"_s).toLongLong();
             const qint64 common = std::gcd(numerator, denominator);
-            answer(numbers::plainText(numerator / common), numbers::plainText(denominator / common));
+            answer(QString::number(numerator / common), QString::number(denominator / common));
         }
     }
 
@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("Label3") << u"Label3"_s << QPoint(600, 384) << own << QString() << 72.0;
         QTest::newRow("Label2(1)") << u"Label2(1)"_s << QPoint(216, 392) << own << QString() << 48.0;
         QTest::newRow("Label5") << u"Label5"_s << QPoint(416, 568) << QSize(273, 41) << QString() << 15.75;
-        QTest::newRow("Label7") << u"Label7"_s << QPoint(24, 240) << QSize(480, 88) << QString() << 14.25;
+        QTest::newRow("Label7") << u"Label7"_s << QPoint(24, 508) << QSize(384, 124) << QString() << 14.25;
     }
 
     void controlsAsLaidOut()
@@ -229,17 +229,23 @@ private slots:
         QCOMPARE(messages->texts, (QStringList{messages::answerAgain, messages::answerAgain}));
     }
 
-    // An improper answer's blue box runs up out of its square, towards the hint:
-    // it shows up to the hint and no further, so the hint stays readable.
+    // An improper answer's blue box runs up out of its square as far as the answer
+    // boxes, and a negative one down towards the hint, which it never reaches: the
+    // hint stays readable at every zoom.
     void anOverflowingAnswerLeavesTheHintClear_data()
     {
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<int>("zoom");
-        for (int zoom : {100, 175})
-            for (const auto &[numerator, denominator] : {std::pair{u"5"_s, u"3"_s}, {u"9"_s, u"2"_s}, {u"32767"_s, u"1"_s}})
+        QTest::addColumn<int>("top"); // twips: where the box shows from
+        for (int zoom : {100, 175, 200})
+            for (const auto &[numerator, denominator, top] :
+                 {std::tuple{u"4"_s, u"3"_s, 7500 - 2500 * 4 / 3}, {u"5"_s, u"3"_s, 3495}, {u"9"_s, u"2"_s, 3495},
+                  {u"32767"_s, u"1"_s, 3495}})
                 QTest::addRow("%s/%s at %d %%", qPrintable(numerator), qPrintable(denominator), zoom)
-                    << numerator << denominator << zoom;
+                    << numerator << denominator << zoom << top;
+        QTest::newRow("-5/2 at 100 %") << u"-5"_s << u"2"_s << 100 << 0;
+        QTest::newRow("-5/2 at 200 %") << u"-5"_s << u"2"_s << 200 << 0;
     }
 
     void anOverflowingAnswerLeavesTheHintClear()
@@ -247,14 +253,24 @@ private slots:
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
         QFETCH(int, zoom);
+        QFETCH(int, top);
         kernel::Zoom::instance().setAvailableArea(QSize(4000, 3000));
         kernel::Zoom::instance().setPercent(zoom);
         button(u"Command1(0)"_s)->click();
         answer(numerator, denominator);
         QVERIFY(!caption(u"Label7"_s).isEmpty());
         QCOMPARE(drawnPixelsUnder(u"Label7"_s), 0);
-        // Between the hint (down to 4920 twips) and the square (from 5000) the box shows.
+        if (top == 0) {
+            // Below the square, down to the hint (from 7620 twips), the box shows.
+            QCOMPARE(drawnAt(5250, 7580), blue.rgb());
+            return;
+        }
+        // Between the answer boxes (down to 3495 twips) and the square (from 5000)
+        // the box shows, from its own top on.
         QCOMPARE(drawnAt(5250, 4960), blue.rgb());
+        QCOMPARE(drawnAt(5250, top + 40), blue.rgb());
+        QVERIFY(drawnAt(5250, top - 40) != blue.rgb());
+        QVERIFY(!kernel::control<QLineEdit>(window, u"Text1(0)"_s)->isHidden());
     }
 
     void thePuppyCoversTheMarkOfAnEarlierWrongAnswer()
@@ -553,10 +569,10 @@ private slots:
         QCOMPARE(caption(u"Label7"_s), u"問題と同じ分数です。分子と分母を同じ数でわりましょう。\n"
                                        u"6 と 12 の最大公約数は 6 です。"_s);
         answer(u"2"_s, u"1"_s);
-        QCOMPARE(caption(u"Label7"_s), u"分子と分母が入れかわっています。\n答えは 2分の 1 です。"_s);
+        QCOMPARE(caption(u"Label7"_s), u"分子と分母が入れかわっています。\n答えは 2分の1 です。"_s);
         answer(u"1"_s, u"3"_s);
         QCOMPARE(caption(u"Label7"_s),
-                 u"大きさが変わっています。分子と分母を同じ数でわりましょう。\n答えは 2分の 1 です。"_s);
+                 u"大きさが変わっています。分子と分母を同じ数でわりましょう。\n答えは 2分の1 です。"_s);
         QCOMPARE(messages->texts, QStringList(4, messages::answerAgain));
     }
 
@@ -583,7 +599,7 @@ private slots:
         answer(u"1"_s, u"2"_s);
         QCOMPARE(barks.size(), 1);
         QCOMPARE(variables.n, count);
-        QCOMPARE(caption(u"Label5"_s), numbers::signedPlaceText(count) + u"問の正解です"_s);
+        QCOMPARE(caption(u"Label5"_s), u" "_s + QString::number(count) + u"問の正解です"_s);
         QCOMPARE(caption(u"Label1(0)"_s), u"9"_s);
         // The next problem starts again from the first hint, and counts.
         messages->whileOpen = {};

@@ -1,4 +1,5 @@
-#include "sheets/problems.h"
+#include "sheets/kinds.h"
+#include "sheets/sheetdraw.h"
 
 #include "support/recorders.h"
 
@@ -11,13 +12,18 @@
 
 using namespace Qt::StringLiterals;
 using sheets::Kind;
+using sheets::Level;
 using sheets::Mixed;
 using sheets::Problem;
 
 Q_DECLARE_METATYPE(sheets::Kind)
+Q_DECLARE_METATYPE(sheets::Level)
+Q_DECLARE_METATYPE(std::optional<sheets::Level>)
+Q_DECLARE_METATYPE(std::optional<sheets::Mixed>)
 Q_DECLARE_METATYPE(std::optional<sheets::Kind>)
 Q_DECLARE_METATYPE(sheets::SheetOptions)
 Q_DECLARE_METATYPE(sheets::Problem)
+Q_DECLARE_METATYPE(sheets::Mixed)
 Q_DECLARE_METATYPE(std::vector<sheets::Mixed>)
 
 namespace sheets {
@@ -80,9 +86,9 @@ bool writtenAsAPupilWritesIt(const Mixed &number)
            && std::gcd(number.numerator, number.denominator) == 1;
 }
 
-sheets::SheetOptions options(Kind kind, bool mixed, quint32 number, int count = 30)
+sheets::SheetOptions options(Kind kind, bool mixed, quint32 number, int count = 30, Level level = Level::Standard)
 {
-    return {.kind = kind, .count = count, .mixed = mixed, .answers = true, .number = number};
+    return {.kind = kind, .count = count, .mixed = mixed, .answers = true, .number = number, .level = level};
 }
 
 QString describe(const Problem &problem, quint32 number)
@@ -91,25 +97,76 @@ QString describe(const Problem &problem, quint32 number)
     return u"sheet %1: %2"_s.arg(number).arg(QString::fromUtf8(text.get()));
 }
 
-void checkReduction(const Problem &problem)
+bool inLowestTerms(const Mixed &number)
 {
-    const Mixed &fraction = problem.first;
-    // a·f over b·f with a below b, b from 2 to 9 and f from 2 to 9: a common factor at least 2.
-    QVERIFY(properFraction(fraction));
-    QVERIFY(std::gcd(fraction.numerator, fraction.denominator) >= 2);
-    QVERIFY(fraction.denominator >= 4 && fraction.denominator <= 81);
-    const std::vector<Mixed> answer = sheets::answerOf(Kind::Reduction, problem);
-    QCOMPARE(answer.size(), std::size_t(1));
-    const Rational expected = valueOf(fraction);
-    QCOMPARE(answer[0], (Mixed{0, expected.numerator, expected.denominator}));
+    return std::gcd(number.numerator, number.denominator) == 1;
 }
 
-void checkCommon(const Problem &problem)
+bool oneDividesTheOther(qint64 a, qint64 b)
+{
+    return a % b == 0 || b % a == 0;
+}
+
+// Every fraction the reduction quiz poses: a / b scaled by f, b and f from 2 to 9.
+bool aQuizProblem(qint64 numerator, qint64 denominator)
+{
+    for (qint64 b = 2; b <= 9; ++b)
+        for (qint64 f = 2; f <= 9; ++f)
+            if (denominator == b * f && numerator % f == 0 && numerator / f >= 1 && numerator / f < b)
+                return true;
+    return false;
+}
+
+void checkReduction(Level level, const Problem &problem)
+{
+    const qint64 n = problem.first.numerator;
+    const qint64 d = problem.first.denominator;
+    const qint64 common = std::gcd(n, d);
+    QCOMPARE(problem.first.whole, qint64(0));
+    QVERIFY(n >= 1 && d >= 2 && common >= 2);
+    switch (level) {
+    case Level::Basic:
+        QVERIFY(common == 2 || common == 3 || common == 5);
+        QVERIFY(n < d && d <= 50);
+        break;
+    case Level::Standard:
+        QVERIFY(aQuizProblem(n, d));
+        break;
+    case Level::Advanced:
+        QVERIFY((n < d && common >= 6) || (n > d && n % d != 0));
+        break;
+    }
+    const std::vector<Mixed> answer = sheets::answerOf(Kind::Reduction, problem);
+    QCOMPARE(answer, std::vector<Mixed>{(Mixed{0, n / common, d / common})});
+    // An improper answer is keyed with its mixed number beside it.
+    const std::optional<Mixed> other = sheets::otherForm(problem, answer[0]);
+    QCOMPARE(other.has_value(), n > d);
+    if (other)
+        QCOMPARE(*other, (Mixed{n / d, (n % d) / common, d / common}));
+}
+
+void checkCommon(Level level, const Problem &problem)
 {
     QVERIFY(properFraction(problem.first) && properFraction(problem.second));
-    QVERIFY(problem.first.denominator != problem.second.denominator);
-    QVERIFY(problem.first.denominator <= 10 && problem.second.denominator <= 10);
-    const qint64 common = std::lcm(problem.first.denominator, problem.second.denominator);
+    QVERIFY(inLowestTerms(problem.first) && inLowestTerms(problem.second));
+    const qint64 q1 = problem.first.denominator;
+    const qint64 q2 = problem.second.denominator;
+    QVERIFY(q1 != q2);
+    // Never two fractions of the same size.
+    QVERIFY(problem.first.numerator * q2 != problem.second.numerator * q1);
+    const qint64 common = std::lcm(q1, q2);
+    switch (level) {
+    case Level::Basic:
+        QVERIFY(oneDividesTheOther(q1, q2));
+        break;
+    case Level::Standard:
+        QCOMPARE(std::gcd(q1, q2), qint64(1));
+        QVERIFY(q1 <= 10 && q2 <= 10);
+        break;
+    case Level::Advanced:
+        QVERIFY(common < q1 * q2 && !oneDividesTheOther(q1, q2));
+        break;
+    }
     const std::vector<Mixed> answer = sheets::answerOf(Kind::Common, problem);
     QCOMPARE(answer.size(), std::size_t(2));
     QCOMPARE(answer[0].denominator, common);
@@ -119,39 +176,106 @@ void checkCommon(const Problem &problem)
     QVERIFY(plus(valueOf(answer[1]), valueOf(problem.second), -1) == rational(0, 1));
 }
 
-// Returns whether the problem carries (a sum) or borrows (a difference) a whole.
-bool checkSumOrDifference(Kind kind, bool mixed, const Problem &problem)
+// What a sum or difference looks like on the sheet.
+enum class Shape { Fractions, MixedNumbers, WithAFraction, FromAWhole };
+
+Shape shapeOf(const Problem &problem)
 {
-    for (const Mixed &number : {problem.first, problem.second}) {
-        if (mixed)
-            [&] { QVERIFY(number.whole >= 1 && number.whole <= 5); }();
-        else
-            [&] { QCOMPARE(number.whole, qint64(0)); }();
+    if (problem.first.numerator == 0)
+        return Shape::FromAWhole;
+    const int wholes = (problem.first.whole != 0) + (problem.second.whole != 0);
+    return wholes == 0 ? Shape::Fractions : wholes == 2 ? Shape::MixedNumbers : Shape::WithAFraction;
+}
+
+// Returns whether the problem carries (a sum) or borrows (a difference) a whole.
+bool checkSumOrDifference(Kind kind, Level level, bool mixed, const Problem &problem)
+{
+    const Shape shape = shapeOf(problem);
+    if (!mixed)
+        [&] { QVERIFY(shape == Shape::Fractions); }();
+    else if (level != Level::Advanced)
+        [&] { QVERIFY(shape == Shape::MixedNumbers); }();
+    else if (kind == Kind::Addition)
+        [&] { QVERIFY(shape == Shape::MixedNumbers || shape == Shape::WithAFraction); }();
+    else
         [&] {
-            QVERIFY(number.denominator >= 2 && number.denominator <= 12);
+            QVERIFY(shape != Shape::Fractions);
+            if (shape == Shape::WithAFraction)
+                QCOMPARE(problem.second.whole, qint64(0));
+        }();
+    for (const Mixed &number : {problem.first, problem.second}) {
+        [&] {
+            QVERIFY(number.whole >= 0 && number.whole <= 5);
+            if (number.numerator == 0) {
+                QCOMPARE(number.denominator, qint64(1));
+                return;
+            }
+            QVERIFY(number.denominator >= 2 && number.denominator <= (level == Level::Advanced ? 20 : 12));
             QVERIFY(number.numerator >= 1 && number.numerator < number.denominator);
-            QCOMPARE(std::gcd(number.numerator, number.denominator), qint64(1));
+            QVERIFY(inLowestTerms(number));
         }();
     }
     const qint64 d1 = problem.first.denominator;
     const qint64 d2 = problem.second.denominator;
-    [&] {
-        QVERIFY(d1 != d2);
-        QVERIFY(std::lcm(d1, d2) <= 60);
-    }();
+    const qint64 common = std::lcm(d1, d2);
     const int sign = kind == Kind::Addition ? 1 : -1;
     const Rational expected = plus(valueOf(problem.first), valueOf(problem.second), sign);
+    // The answer's numerator over the least common denominator, wholes taken out.
+    const qint64 left = expected.numerator * (common / expected.denominator) % common;
     [&] {
-        QVERIFY(expected.numerator >= 0);
+        QVERIFY(expected.numerator > 0);
+        if (shape == Shape::FromAWhole)
+            return;
+        QVERIFY(d1 != d2);
+        switch (level) {
+        case Level::Basic:
+            QVERIFY(oneDividesTheOther(d1, d2));
+            QVERIFY(common <= 60);
+            QVERIFY(left != 0 && std::gcd(left, common) == 1);
+            break;
+        case Level::Standard:
+            QVERIFY(common <= 60);
+            break;
+        case Level::Advanced:
+            QVERIFY(common < d1 * d2 && !oneDividesTheOther(d1, d2));
+            QVERIFY(common <= 60);
+            QVERIFY(left != 0 && std::gcd(left, common) > 1);
+            break;
+        }
+    }();
+    [&] {
         const std::vector<Mixed> answer = sheets::answerOf(kind, problem);
         QCOMPARE(answer.size(), std::size_t(1));
         QVERIFY(writtenAsAPupilWritesIt(answer[0]));
         QVERIFY(valueOf(answer[0]) == expected);
+        // An answer of one or more from two proper fractions is keyed as the mixed
+        // number with the improper fraction beside it.
+        const bool bothForms = shape == Shape::Fractions && expected.numerator > expected.denominator
+                               && expected.denominator > 1;
+        const std::optional<Mixed> other = sheets::otherForm(problem, answer[0]);
+        QCOMPARE(other.has_value(), bothForms);
+        if (other)
+            QCOMPARE(*other, (Mixed{0, expected.numerator, expected.denominator}));
     }();
     const Rational fraction1 = rational(problem.first.numerator, d1);
     const Rational fraction2 = rational(problem.second.numerator, d2);
     const Rational fractions = plus(fraction1, fraction2, sign);
     return kind == Kind::Addition ? fractions.numerator >= fractions.denominator : fractions.numerator < 0;
+}
+
+// Easier first: the least common denominator, then the sum of the numbers written.
+std::pair<qint64, qint64> difficulty(const Problem &problem)
+{
+    const Mixed &a = problem.first;
+    const Mixed &b = problem.second;
+    return {std::lcm(a.denominator, b.denominator),
+            a.whole + a.numerator + a.denominator + b.whole + b.numerator + b.denominator};
+}
+
+bool sameProblem(Kind kind, const Problem &a, const Problem &b)
+{
+    const bool eitherOrder = kind == Kind::Addition || kind == Kind::Common;
+    return a == b || (eitherOrder && a.first == b.second && a.second == b.first);
 }
 
 } // namespace
@@ -233,6 +357,9 @@ private slots:
                                                      << std::vector<Mixed>{{0, 5, 6}};
         QTest::newRow("5/6 - 1/3 reduces") << Kind::Subtraction << Problem{{0, 5, 6}, {0, 1, 3}}
                                            << std::vector<Mixed>{{0, 1, 2}};
+        QTest::newRow("12/8 → 3/2") << Kind::Reduction << Problem{{0, 12, 8}, {}} << std::vector<Mixed>{{0, 3, 2}};
+        QTest::newRow("3 - 1 2/5 borrows") << Kind::Subtraction << Problem{{3, 0, 1}, {1, 2, 5}}
+                                           << std::vector<Mixed>{{1, 3, 5}};
     }
 
     void answers()
@@ -243,65 +370,140 @@ private slots:
         QCOMPARE(sheets::answerOf(kind, problem), answer);
     }
 
-    // The first problem of a few sheets, pinned: a change of the draw would give
-    // a teacher a different sheet for a number written down earlier.
+    // The first and the last problem of a few sheets, pinned: a change of the draw
+    // would give a teacher a different sheet for a number written down earlier.
     void sheetsKeepTheirProblems_data()
     {
         QTest::addColumn<sheets::SheetOptions>("options");
         QTest::addColumn<Problem>("first");
-        QTest::newRow("約分 7") << options(Kind::Reduction, false, 7, 20) << Problem{{0, 6, 16}, {}};
-        QTest::newRow("通分 7") << options(Kind::Common, false, 7, 20) << Problem{{0, 4, 8}, {0, 4, 5}};
-        QTest::newRow("たし算 7") << options(Kind::Addition, false, 7, 20) << Problem{{0, 3, 4}, {0, 1, 10}};
-        QTest::newRow("ひき算 7 mixed") << options(Kind::Subtraction, true, 7, 20) << Problem{{4, 4, 5}, {1, 1, 2}};
+        QTest::addColumn<Problem>("last");
+        QTest::newRow("約分 7") << options(Kind::Reduction, false, 7, 20) << Problem{{0, 4, 10}, {}}
+                                << Problem{{0, 18, 72}, {}};
+        QTest::newRow("約分 7 基本") << options(Kind::Reduction, false, 7, 20, Level::Basic) << Problem{{0, 3, 6}, {}}
+                                << Problem{{0, 35, 50}, {}};
+        QTest::newRow("通分 7 発展") << options(Kind::Common, false, 7, 20, Level::Advanced)
+                                  << Problem{{0, 3, 4}, {0, 5, 6}} << Problem{{0, 7, 12}, {0, 7, 10}};
+        QTest::newRow("たし算 7") << options(Kind::Addition, false, 7, 20) << Problem{{0, 1, 2}, {0, 3, 4}}
+                                << Problem{{0, 11, 12}, {0, 3, 10}};
+        QTest::newRow("ひき算 7 mixed 発展") << options(Kind::Subtraction, true, 7, 30, Level::Advanced)
+                                          << Problem{{5, 0, 1}, {0, 1, 2}} << Problem{{5, 1, 20}, {4, 7, 12}};
     }
 
     void sheetsKeepTheirProblems()
     {
         QFETCH(sheets::SheetOptions, options);
         QFETCH(Problem, first);
-        QCOMPARE(sheets::drawProblems(options).front(), first);
+        QFETCH(Problem, last);
+        const std::vector<Problem> problems = sheets::drawProblems(options);
+        QCOMPARE(problems.front(), first);
+        QCOMPARE(problems.back(), last);
     }
 
-    // A thousand sheets of each kind: every problem within its rules, none twice on
-    // a sheet, every answer what exact arithmetic gives, the same number the same sheet.
+    // A thousand sheets of each kind, level and mixed or not: every problem within
+    // its level's rules, none twice on a sheet in either order, from the easier to
+    // the harder, every answer what exact arithmetic gives with both forms where a
+    // pupil may write either, the same number the same sheet.
     void thousandSheets_data()
     {
         QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Level>("level");
         QTest::addColumn<bool>("mixed");
-        QTest::newRow("約分") << Kind::Reduction << false;
-        QTest::newRow("通分") << Kind::Common << false;
-        QTest::newRow("たし算") << Kind::Addition << false;
-        QTest::newRow("たし算 mixed") << Kind::Addition << true;
-        QTest::newRow("ひき算") << Kind::Subtraction << false;
-        QTest::newRow("ひき算 mixed") << Kind::Subtraction << true;
+        for (const auto &[kind, name] : {std::pair{Kind::Reduction, "約分"}, {Kind::Common, "通分"},
+                                         {Kind::Addition, "たし算"}, {Kind::Subtraction, "ひき算"}})
+            for (const auto &[level, levelName] :
+                 {std::pair{Level::Basic, "基本"}, {Level::Standard, "標準"}, {Level::Advanced, "発展"}})
+                for (const bool mixed : {false, true})
+                    if (!mixed || kind == Kind::Addition || kind == Kind::Subtraction)
+                        QTest::addRow("%s %s%s", name, levelName, mixed ? " mixed" : "") << kind << level << mixed;
     }
 
     void thousandSheets()
     {
         QFETCH(Kind, kind);
+        QFETCH(Level, level);
         QFETCH(bool, mixed);
+        std::set<Shape> shapes;
         for (quint32 number = 1; number <= 1000; ++number) {
             const int count = sheets::sheetCounts[number % 3];
-            const std::vector<Problem> problems = sheets::drawProblems(options(kind, mixed, number, count));
+            const sheets::SheetOptions sheet = options(kind, mixed, number, count, level);
+            const std::vector<Problem> problems = sheets::drawProblems(sheet);
             QCOMPARE(int(problems.size()), count);
-            QCOMPARE(sheets::drawProblems(options(kind, mixed, number, count)), problems);
+            QCOMPARE(sheets::drawProblems(sheet), problems);
             int overAWhole = 0;
             for (std::size_t index = 0; index < problems.size(); ++index) {
                 const Problem &problem = problems[index];
-                QVERIFY2(std::find(problems.begin() + index + 1, problems.end(), problem) == problems.end(),
-                         qPrintable(describe(problem, number)));
+                for (std::size_t other = index + 1; other < problems.size(); ++other)
+                    QVERIFY2(!sameProblem(kind, problem, problems[other]), qPrintable(describe(problem, number)));
+                if (index > 0)
+                    QVERIFY2(difficulty(problems[index - 1]) <= difficulty(problem),
+                             qPrintable(describe(problem, number)));
                 if (kind == Kind::Reduction)
-                    checkReduction(problem);
+                    checkReduction(level, problem);
                 else if (kind == Kind::Common)
-                    checkCommon(problem);
+                    checkCommon(level, problem);
                 else
-                    overAWhole += checkSumOrDifference(kind, mixed, problem);
+                    overAWhole += checkSumOrDifference(kind, level, mixed, problem);
+                shapes.insert(shapeOf(problem));
                 if (QTest::currentTestFailed())
                     QFAIL(qPrintable(describe(problem, number)));
             }
             if (mixed)
                 QCOMPARE(overAWhole, count / 2);
         }
+        // 発展 with mixed numbers brings a mixed number with a proper fraction and,
+        // in differences, a whole number minus a fraction.
+        if (mixed && level == Level::Advanced) {
+            QVERIFY(shapes.contains(Shape::WithAFraction));
+            QCOMPARE(shapes.contains(Shape::FromAWhole), kind == Kind::Subtraction);
+        }
+    }
+
+    void levelNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::optional<Level>>("level");
+        QTest::newRow("基本") << u"基本"_s << std::optional(Level::Basic);
+        QTest::newRow("kihon") << u"kihon"_s << std::optional(Level::Basic);
+        QTest::newRow("標準") << u"標準"_s << std::optional(Level::Standard);
+        QTest::newRow("hyoujun") << u"hyoujun"_s << std::optional(Level::Standard);
+        QTest::newRow("発展") << u"発展"_s << std::optional(Level::Advanced);
+        QTest::newRow("hatten") << u"hatten"_s << std::optional(Level::Advanced);
+        QTest::newRow("upper case") << u"KIHON"_s << std::optional<Level>();
+        QTest::newRow("empty") << QString() << std::optional<Level>();
+    }
+
+    void levelNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(std::optional<Level>, level);
+        QCOMPARE(sheets::levelNamed(name), level);
+        if (level)
+            QCOMPARE(sheets::levelNamed(sheets::levelName(*level)), level);
+    }
+
+    // The other form of an answer a pupil may write either way.
+    void otherForm_data()
+    {
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<Mixed>("answer");
+        QTest::addColumn<std::optional<Mixed>>("other");
+        QTest::newRow("4/5 + 1/2 = 1 3/10 (13/10)") << Problem{{0, 4, 5}, {0, 1, 2}} << Mixed{1, 3, 10}
+                                                    << std::optional(Mixed{0, 13, 10});
+        QTest::newRow("1/3 + 1/6 = 1/2") << Problem{{0, 1, 3}, {0, 1, 6}} << Mixed{0, 1, 2} << std::optional<Mixed>();
+        QTest::newRow("1 2/3 + 2 3/4, mixed") << Problem{{1, 2, 3}, {2, 3, 4}} << Mixed{4, 5, 12}
+                                             << std::optional<Mixed>();
+        QTest::newRow("3 - 1 2/5, mixed") << Problem{{3, 0, 1}, {1, 2, 5}} << Mixed{1, 3, 5} << std::optional<Mixed>();
+        QTest::newRow("12/8 reduced, 3/2 (1 1/2)") << Problem{{0, 12, 8}, {}} << Mixed{0, 3, 2}
+                                                   << std::optional(Mixed{1, 1, 2});
+        QTest::newRow("a whole answer") << Problem{{1, 1, 2}, {2, 1, 2}} << Mixed{4, 0, 1} << std::optional<Mixed>();
+    }
+
+    void otherForm()
+    {
+        QFETCH(Problem, problem);
+        QFETCH(Mixed, answer);
+        QFETCH(std::optional<Mixed>, other);
+        QCOMPARE(sheets::otherForm(problem, answer), other);
     }
 
     void numbersGiveDifferentSheets()

@@ -18,6 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using sheets::Kind;
+using sheets::Level;
 
 namespace {
 
@@ -80,7 +81,11 @@ private slots:
         control<QCheckBox>(u"Check1"_s)->setChecked(true);
         control<QCheckBox>(u"Check2"_s)->setChecked(false);
         control<QSpinBox>(u"Text1"_s)->setValue(777);
+        QCOMPARE(form_->options().level, Level::Standard); // 標準 unless chosen
+        QCOMPARE(control<QComboBox>(u"Combo3"_s)->currentText(), u"標準"_s);
+        control<QComboBox>(u"Combo3"_s)->setCurrentIndex(2);
         const sheets::SheetOptions options = form_->options();
+        QCOMPARE(options.level, Level::Advanced);
         QCOMPARE(options.kind, Kind::Subtraction);
         QCOMPARE(options.count, 30);
         QVERIFY(options.mixed);
@@ -98,6 +103,42 @@ private slots:
         UniformSequence draws{UniformSequence::drawFor(4242, sheets::largestSheetNumber, 1)};
         control<QPushButton>(u"Command4"_s)->click();
         QCOMPARE(control<QSpinBox>(u"Text1"_s)->value(), 4242);
+    }
+
+    // The levels in the order of their difficulty, named as the sheet prints them.
+    void levelsByName()
+    {
+        auto *levels = control<QComboBox>(u"Combo3"_s);
+        QCOMPARE(levels->count(), 3);
+        QCOMPARE(levels->itemText(0), u"基本"_s);
+        QCOMPARE(levels->itemText(1), u"標準"_s);
+        QCOMPARE(levels->itemText(2), u"発展"_s);
+        levels->setCurrentIndex(0);
+        QCOMPARE(form_->options().level, Level::Basic);
+    }
+
+    // The answers in a PDF of their own beside the problems', and only when there are answers.
+    void savesTheAnswersApart()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        answers.fileName = folder.filePath(u"sheet.pdf"_s);
+        QVERIFY(!control<QCheckBox>(u"Check3"_s)->isChecked());
+        control<QCheckBox>(u"Check3"_s)->setChecked(true);
+        control<QSpinBox>(u"Text1"_s)->setValue(56);
+        control<QPushButton>(u"Command2"_s)->click();
+        const QString problems = pdfText(answers.fileName);
+        QVERIFY(problems.startsWith(u"約分の練習"_s));
+        QVERIFY(!problems.contains(u"答え"_s));
+        const QString key = pdfText(folder.filePath(u"sheet-答え.pdf"_s));
+        QVERIFY2(key.startsWith(u"答え 約分の練習"_s), qPrintable(key.left(40)));
+        QVERIFY(key.contains(u"プリント番号 56"_s));
+
+        // Without answers there is nothing to put apart.
+        control<QCheckBox>(u"Check2"_s)->click();
+        QVERIFY(!control<QCheckBox>(u"Check3"_s)->isEnabled());
+        control<QCheckBox>(u"Check2"_s)->click();
+        QVERIFY(control<QCheckBox>(u"Check3"_s)->isEnabled());
     }
 
     void savesThePdf()
@@ -145,25 +186,37 @@ private slots:
         QVERIFY(!QFile::exists(answers.fileName));
     }
 
+    // 問題を印刷… prints the pupils' copies without the answers, 答えを印刷… the answers alone.
     void prints_data()
     {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("printed") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<QString>("start");
+        QTest::newRow("problems printed") << u"Command1"_s << true << u"分数のたし算の練習"_s;
+        QTest::newRow("problems cancelled") << u"Command1"_s << false << QString();
+        QTest::newRow("answers printed") << u"Command6"_s << true << u"答え 分数のたし算の練習"_s;
+        QTest::newRow("answers cancelled") << u"Command6"_s << false << QString();
     }
 
     void prints()
     {
+        QFETCH(QString, button);
         QFETCH(bool, accepted);
+        QFETCH(QString, start);
         QTemporaryDir folder;
         DialogAnswers answers;
         answers.fileName = folder.filePath(u"printed.pdf"_s);
         answers.printAccepted = accepted;
         control<QComboBox>(u"Combo1"_s)->setCurrentIndex(2);
-        control<QPushButton>(u"Command1"_s)->click();
+        control<QPushButton>(button)->click();
         QCOMPARE(QFile::exists(answers.fileName), accepted);
-        if (accepted)
-            QVERIFY(pdfText(answers.fileName).startsWith(u"分数のたし算の練習"_s));
+        if (!accepted)
+            return;
+        const QString text = pdfText(answers.fileName);
+        QVERIFY2(text.startsWith(start), qPrintable(text.left(40)));
+        // Each is printed apart: the problems hold no answer, the answers no pupil's lines.
+        QCOMPARE(text.contains(u"答え 分数のたし算の練習"_s), button == u"Command6"_s);
+        QCOMPARE(text.contains(u"名前"_s), button == u"Command1"_s);
     }
 
     void previewShowsThePages()
@@ -181,8 +234,10 @@ private slots:
     // Every control named for screen readers and reached with Tab; Escape closes.
     void keyboardAndScreenReaders()
     {
-        const QStringList names{u"Combo1"_s, u"Combo2"_s, u"Check1"_s, u"Check2"_s, u"Text1"_s,
-                                u"Command4"_s, u"Command3"_s, u"Command1"_s, u"Command2"_s, u"Command5"_s};
+        const QStringList names{u"Combo1"_s,   u"Combo3"_s,   u"Combo2"_s,   u"Check1"_s,
+                                u"Check2"_s,   u"Check3"_s,   u"Text1"_s,    u"Command4"_s,
+                                u"Command3"_s, u"Command1"_s, u"Command6"_s, u"Command2"_s,
+                                u"Command5"_s};
         control<QComboBox>(u"Combo1"_s)->setCurrentIndex(2); // every control enabled
         for (const QString &name : names) {
             auto *widget = control<QWidget>(name);
