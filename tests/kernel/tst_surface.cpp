@@ -1,3 +1,4 @@
+#include "kernel/strippainter.h"
 #include "kernel/surface.h"
 
 #include <QPainter>

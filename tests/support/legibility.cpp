@@ -1,6 +1,7 @@
 #include "legibility.h"
 
 #include "kernel/layout.h"
+#include "kernel/strippainter.h"
 #include "kernel/surface.h"
 #include "kernel/typeset.h"
 #include "kernel/zoom.h"
