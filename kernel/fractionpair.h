@@ -31,6 +31,9 @@ std::vector<Control> rows(const Control &sign, const Control &convertedSign);
 // the second.
 TypesetRow convertedRow();
 
+// Each typed number's boxes (whole part, numerator, denominator) at one size.
+void fitTypedAsOne(const QWidget *window);
+
 // The bars of the typed fractions, and of the converted ones, shown or not.
 std::vector<Bar> bars(bool convertedShown);
 

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -88,12 +89,19 @@ void paint(QPainter &painter, const Device &device, const tiles::Line &line)
     }
 }
 
+// Black on a white plate a line's thickness larger than the text on every side.
 void paint(QPainter &painter, const Device &device, const tiles::Text &text)
 {
-    painter.setFont(drawnTextFont(text.height * device.perTwip));
-    painter.setPen(Qt::white);
-    const QRectF area(QPointF(device.origin) + QPointF(text.x, text.y) * device.perTwip,
-                      QSizeF(text.width, text.height) * device.perTwip);
+    const QFont font = drawnTextFont(text.height * device.perTwip);
+    const QRect area = QRectF(QPointF(device.origin) + QPointF(text.x, text.y) * device.perTwip,
+                              QSizeF(text.width, text.height) * device.perTwip)
+                           .toRect();
+    const QRect plate = QFontMetrics(font)
+                            .boundingRect(area, Qt::AlignCenter | Qt::TextDontClip, text.text)
+                            .adjusted(-device.pen, -device.pen, device.pen, device.pen);
+    painter.fillRect(plate, Qt::white);
+    painter.setFont(font);
+    painter.setPen(penColour);
     painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, text.text);
 }
 
@@ -200,6 +208,27 @@ void paint(QPainter &painter, const Device &device, const Tile &tile)
     paintEveryStep(painter, device, tile, first, final, strong, strongRoom, penColour);
 }
 
+// A share of the square that would show fewer than two device pixels between the
+// outline and the blue box's edge, blue at the bottom or white at the top, is
+// shown two device pixels high: drawn as it is, it would merge with the lines, and
+// 1/199 would read as an empty tile and 198/199 as a full one. The white share is
+// the painter's background.
+void showThinShare(QPainter &painter, const Device &device, const Tile &tile)
+{
+    constexpr int thinnest = 2;
+    if (!tile.blueTop || *tile.blueTop <= tile.strips.y || *tile.blueTop >= tile.bottom())
+        return;
+    const int left = device.x(tile.strips.x) + device.pen, right = device.x(tile.strips.x + tile.strips.width);
+    const int edge = device.y(*tile.blueTop);
+    const int top = device.y(tile.strips.y) + device.pen, bottom = device.y(tile.bottom());
+    if (bottom - (edge + device.pen) < thinnest) {
+        fill(painter, left, bottom - thinnest, right, bottom, fillColour);
+    } else if (edge - top < thinnest) {
+        fill(painter, left, top, right, top + thinnest, painter.background().color());
+        fill(painter, left, top + thinnest, right, edge + device.pen, fillColour);
+    }
+}
+
 // The edge of a blue box that stands on the bottom of a tile's square and spans
 // its width, as a tile diagram draws it before its strips: the numerator's edge,
 // above the square's bottom (or below it, for a numerator under 0).
@@ -240,9 +269,11 @@ void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const til
     for (const tiles::Primitive *primitive = first; primitive != last; ++primitive) {
         std::visit(
             [&](const auto &shape) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, tiles::StripLines>)
-                    paint(painter, device, Tile{shape, blueTop(box, shape)});
-                else
+                if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, tiles::StripLines>) {
+                    const Tile tile{shape, blueTop(box, shape)};
+                    paint(painter, device, tile);
+                    showThinShare(painter, device, tile);
+                } else
                     paint(painter, device, shape);
             },
             *primitive);

@@ -252,6 +252,7 @@ void DrawingSurface::growCache(const QSize &needed, const QColor &background)
 
 void DrawingSurface::paintRanges(QPainter &painter, std::size_t first, std::size_t last, const QRectF &visible) const
 {
+    painter.setBackground(palette().color(backgroundRole()));
     for (std::size_t i = first; i < last; ++i) {
         const Range &picture = shown_[i];
         const tiles::Primitive *start = drawn_.data() + picture.first;

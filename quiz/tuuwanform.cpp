@@ -100,6 +100,8 @@ TuuwanForm::TuuwanForm(Variables &variables)
     connect(Text1[1], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
     connect(Text1[3], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
     kernel::setReturnButton(Text1[3], kernel::control<QPushButton>(this, u"Command2"_s));
+    kernel::fitAsOne(this, {u"Text1(0)"_s, u"Text1(1)"_s});
+    kernel::fitAsOne(this, {u"Text1(2)"_s, u"Text1(3)"_s});
     Text1[0]->setFocus();
 }
 

@@ -210,6 +210,16 @@ private slots:
                 typed(problem(u"30"_s, u"998"_s, u"999"_s, u"3"_s, u"1"_s, u"32766"_s), u"Command4"_s));
         }
 
+        // A stack of exactly ten with its count, and shares thinner than a pixel,
+        // blue and white, that show all the same.
+        row("ナムリ 10 198/199 and 1/199", u"ナムリ"_s, {},
+            typed(problem(u"10"_s, u"198"_s, u"199"_s, {}, u"1"_s, u"199"_s), u"Command3"_s));
+        row("ルベッタ 10 1/3541 and 3540/3541", u"ルベッタ"_s, {},
+            typed(problem(u"10"_s, u"1"_s, u"3541"_s, {}, u"3540"_s, u"3541"_s), u"Command4"_s));
+        // Typed fractions whose boxes would fit different sizes: one size for each.
+        row("ナムリ typing 13/360 and 9999/9999", u"ナムリ"_s, {},
+            typed(problem(u"1"_s, u"13"_s, u"360"_s, u"9"_s, u"9999"_s, u"9999"_s)));
+        row("ピコル typing 1 13/360", u"ピコル"_s, {}, typed({u"Text1(0)=1"_s, u"Text1(1)=13"_s, u"Text1(2)=360"_s}));
         row("ナムリ 12 199/200 and 10 1/199", u"ナムリ"_s, {},
             typed(problem(u"12"_s, u"199"_s, u"200"_s, u"10"_s, u"1"_s, u"199"_s), u"Command3"_s));
         row("ナムリ common denominator of 32767 and 32766", u"ナムリ"_s, {},
