@@ -13,7 +13,6 @@
 #include <functional>
 
 class QAction;
-class QScreen;
 class QWidget;
 
 namespace kernel {
@@ -88,7 +87,6 @@ private:
     void refit();
     // Refits the windows whenever a screen, present or plugged in later, changes.
     void watchScreens();
-    void watchScreen(QScreen *screen);
     friend class WindowZoom;
     friend class DialogZoom;
 
