@@ -164,8 +164,9 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextS
 int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
 {
     const QString file = QFileInfo(request.output).absoluteFilePath();
-    if (!sheets::writePdf(file, request.sheet)) {
-        err << messages::sheetNotWritten.arg(file) << Qt::flush;
+    QString reason;
+    if (!sheets::writePdf(file, request.sheet, &reason)) {
+        err << messages::sheetNotWritten.arg(file, reason) << Qt::flush;
         return 1;
     }
     out << messages::sheetWritten.arg(file, QString::number(request.sheet.number)) << Qt::flush;

@@ -13,7 +13,6 @@
 #include <functional>
 
 class QAction;
-class QScreen;
 class QWidget;
 
 namespace kernel {
@@ -58,8 +57,9 @@ public:
     // Reads the zoom kept from the last run in the user's configuration folder and
     // keeps every later change the user makes for the next one; a missing or
     // unreadable setting is 100 %. The file is written only at such a change, and
-    // not at all when it cannot be read or the user has no configuration folder.
-    // The zoom kept is the one asked for, even where a small screen shows less.
+    // not at all when it cannot be read (not a regular file, 64 KiB or more, a line
+    // that is no setting) or the user has no configuration folder; it holds the one
+    // value, so writing it never holds a window. The zoom kept is the one asked for, even where a small screen shows less.
     // Until this is called (tests never do unless they test it) no setting is read
     // or written.
     void restore();
@@ -88,7 +88,6 @@ private:
     void refit();
     // Refits the windows whenever a screen, present or plugged in later, changes.
     void watchScreens();
-    void watchScreen(QScreen *screen);
     friend class WindowZoom;
     friend class DialogZoom;
 

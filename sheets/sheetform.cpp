@@ -206,8 +206,9 @@ void SheetForm::Command2_Click()
                                                : systemSaveFileName(this, suggested);
     if (!stillOpen(self) || file.isEmpty())
         return;
-    if (!writePdf(file, sheet))
-        (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(file)));
+    QString reason;
+    if (!writePdf(file, sheet, &reason))
+        (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(file), reason));
 }
 
 void SheetForm::Command3_Click()

@@ -1,13 +1,14 @@
 #include "sheetpages.h"
 
+#include "kernel/filewriter.h"
 #include "kernel/layout.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -176,19 +177,21 @@ void paintSheet(QPagedPaintDevice &device, const SheetOptions &options)
     typesetPage(set, options, problems, true);
 }
 
-bool writePdf(const QString &fileName, const SheetOptions &options)
+bool writePdf(const QString &fileName, const SheetOptions &options, QString *reason)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(title(options.kind));
         writer.setCreator(u"ポルカノ"_s);
         setUpPage(writer);
         paintSheet(writer, options);
     }
-    return file.commit();
+    const QString failure = kernel::writeFile(fileName, pdf.data());
+    if (reason)
+        *reason = failure;
+    return failure.isEmpty();
 }
 
 } // namespace sheets

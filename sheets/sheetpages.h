@@ -21,9 +21,9 @@ void setUpPage(QPagedPaintDevice &device);
 // set up by setUpPage: a PDF writer or a printer.
 void paintSheet(QPagedPaintDevice &device, const SheetOptions &options);
 
-// Writes the sheet as a PDF file with its fonts embedded. The file is written
-// under another name and renamed over fileName once complete, so that a failed
-// write leaves an existing file as it was. False when it could not be written.
-[[nodiscard]] bool writePdf(const QString &fileName, const SheetOptions &options);
+// Writes the sheet as a PDF file with its fonts embedded, through kernel::writeFile:
+// a failed write leaves an existing file as it was. False when it could not be
+// written, and then reason (when given) says why in Japanese.
+[[nodiscard]] bool writePdf(const QString &fileName, const SheetOptions &options, QString *reason = nullptr);
 
 } // namespace sheets
