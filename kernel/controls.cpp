@@ -26,6 +26,10 @@ namespace {
 // Marks the widgets that lie beneath every control.
 constexpr char beneathProperty[] = "polkanoBeneath";
 
+// The share of its full font at which an entry box's own text fits, kept from its
+// last fitting so that a box of a fraction does not measure the others' texts.
+constexpr char ownShareProperty[] = "polkanoOwnShare";
+
 // QLineEdit keeps this margin inside its frame on either side of its text.
 constexpr int lineEditMargin = 2;
 
@@ -138,6 +142,12 @@ void Label::setOpaque(bool opaque)
     setAutoFillBackground(opaque_ && !text().isEmpty());
 }
 
+void Label::setGrowsDown()
+{
+    growsDown_ = true;
+    placeFor(fullFont_);
+}
+
 bool Label::showsNumber() const
 {
     return isNumber(text());
@@ -183,7 +193,7 @@ void Label::placeIn(const QFont &font)
 bool Label::showsWhole() const
 {
     const QRect ink = inkOf(this).translated(-pos());
-    return text().isEmpty() || (ink.left() >= 0 && ink.right() < width() && ink.bottom() < height());
+    return text().isEmpty() || (ink.left() >= 0 && ink.right() < width() && (growsDown_ || ink.bottom() < height()));
 }
 
 bool Label::showsText() const
@@ -401,16 +411,17 @@ double Entry::fittingShare() const
 }
 
 // The box and the other boxes of its fraction take the smallest share any of
-// them needs.
+// them needs; each box measures only its own text, when it changes.
 void Entry::fit()
 {
+    setProperty(ownShareProperty, fittingShare());
     QList<Entry *> boxes{this};
     for (Entry *box : std::as_const(fraction_))
         if (box && box != this)
             boxes.append(box);
     double share = 1;
     for (const Entry *box : std::as_const(boxes))
-        share = std::min(share, box->fittingShare());
+        share = std::min(share, box->property(ownShareProperty).toDouble());
     for (Entry *box : std::as_const(boxes)) {
         QFont font = box->fullFont_;
         font.setPointSizeF(font.pointSizeF() * share);

@@ -56,6 +56,9 @@ public:
     void setFullFont(const QFont &font);
     // Whether the label paints its background while it has something to show.
     void setOpaque(bool opaque);
+    // A text window's label grows downwards to show its wrapped text whole: its
+    // text keeps the full font, the same for every such label at a zoom step.
+    void setGrowsDown();
     // The box and full font at a new zoom. The numbers are not fitted here: the
     // window fits them all once every control has its new place.
     void rescale(const QRect &box, const QFont &font);
@@ -90,6 +93,7 @@ private:
     bool opaque_ = true;
     bool centredOnBox_ = false; // moved from its left edge to make room
     bool typeset_ = false;
+    bool growsDown_ = false;
     QString purpose_;
     QString caption_;
     QRect laidOut_;

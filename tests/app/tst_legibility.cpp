@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -327,6 +328,38 @@ private slots:
         QFETCH(int, zoom);
 
         checkWorked(window, draws, steps, zoom);
+    }
+
+    // One kind of text at one size: the six usage windows show their texts at one
+    // size at each zoom step, and the two quizzes' countdowns are alike.
+    void oneSizeForOneKindOfText_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (int zoom : kernel::zoomSteps)
+            QTest::addRow("%d %%", zoom) << zoom;
+    }
+
+    void oneSizeForOneKindOfText()
+    {
+        QFETCH(int, zoom);
+        kernel::Zoom::instance().setPercent(zoom);
+        QSet<double> sizes;
+        for (const QString &name : {u"Formyakutuka"_s, u"Formtuutuka"_s, u"Formtasituka"_s, u"Formhikituka"_s,
+                                    u"Formyakuwantuka"_s, u"Formtuuwantuka"_s}) {
+            std::unique_ptr<QWidget> shown(openAny(name));
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+            sizes << kernel::control<QLabel>(shown.get(), u"Label1"_s)->font().pointSizeF();
+        }
+        QCOMPARE(sizes.size(), qsizetype(1));
+
+        // The countdowns as the games show them at their start.
+        std::unique_ptr<QWidget> kesuta(openAny(u"ケスタ"_s)), vorin(openAny(u"ヴォリン"_s));
+        auto *kesutaCountdown = kernel::control<kernel::Label>(kesuta.get(), u"Label4"_s);
+        auto *vorinCountdown = kernel::control<kernel::Label>(vorin.get(), u"Label7"_s);
+        kesutaCountdown->setCaption(u"あと180秒です"_s);
+        vorinCountdown->setCaption(u"あと180秒です"_s);
+        QCOMPARE(vorinCountdown->font().pointSizeF(), kesutaCountdown->font().pointSizeF());
     }
 
     // A label with a buddy shows "問題の数(&C)" as "問題の数(C)" with the C underlined:
