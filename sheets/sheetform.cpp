@@ -6,6 +6,7 @@
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "kernel/zoom.h"
+#include "kernel/zoomedstyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +158,7 @@ int SheetForm::fitZoom(int percent)
             continue;
         shown = *step;
         setFont(kernel::gothic(10.5 * shown / 100));
+        kernel::zoomStyle(this, shown / 100.0);
         // Laid out afresh: the rows' own layout would keep the size of the last font.
         layout()->invalidate();
         layout()->activate();
