@@ -23,12 +23,27 @@ namespace kernel {
 namespace {
 
 // What the windows and the 表示 menu say of the zoom: the step a window shows to
-// fit its screen, in its title; the zoom asked for, and the windows that show
-// less, each step with the captions of the windows at it.
+// fit its screen, in its title; the zoom asked for and how many windows show
+// less, short enough to keep the menu narrow; and in the line's tooltip each
+// step with the captions of the windows at it, a line each.
 const QString fittedStep = u"（画面に合わせて %1 %）"_s;
 const QString askedZoom = u"大きさ %1 %"_s;
-const QString fittedWindows = u"（画面に合わせて %1）"_s;
+const QString fittedWindows = u"（画面に合わせて小さく表示：%1）"_s;
+const QString fewWindows = u"%1つの画面"_s;
+const QString manyWindows = u"%1の画面"_s;
+const QString fittedHeading = u"画面に合わせて小さく表示している画面："_s;
 const QString windowsAtStep = u"%1は %2 %"_s;
+// Why 拡大 is greyed below the largest step.
+const QString noRoomToZoomIn = u"（画面にこれより大きく表示する場所がありません）"_s;
+
+// A count as the menu writes it, in full-width digits: "３つの画面".
+QString windowCount(qsizetype count)
+{
+    QString digits = QString::number(count);
+    for (QChar &digit : digits)
+        digit = QChar(digit.unicode() - u'0' + u'０');
+    return (count < 10 ? fewWindows : manyWindows).arg(digits);
+}
 
 } // namespace
 
@@ -148,9 +163,9 @@ int Zoom::ceiling() const
     return std::max(100, largestStep());
 }
 
-QString Zoom::report() const
+std::map<int, QStringList, std::greater<>> Zoom::lowered() const
 {
-    std::map<int, QStringList, std::greater<>> lowered; // the windows at each smaller step
+    std::map<int, QStringList, std::greater<>> lowered;
     const auto addLowered = [&lowered](const auto &windows) {
         for (const auto *window : windows) {
             if (window->showsLess())
@@ -159,11 +174,26 @@ QString Zoom::report() const
     };
     addLowered(WindowZoom::all());
     addLowered(DialogZoom::all());
-    QStringList fitted;
-    for (const auto &[step, captions] : lowered)
-        fitted << windowsAtStep.arg(captions.join(u'・')).arg(step);
+    return lowered;
+}
+
+QString Zoom::report() const
+{
+    qsizetype count = 0;
+    for (const auto &[step, captions] : lowered())
+        count += captions.size();
     const QString asked = askedZoom.arg(percent_);
-    return fitted.isEmpty() ? asked : asked + fittedWindows.arg(fitted.join(u"、"_s));
+    if (count > 0)
+        return asked + fittedWindows.arg(windowCount(count));
+    return percent_ >= ceiling() && percent_ < std::end(zoomSteps)[-1] ? asked + noRoomToZoomIn : asked;
+}
+
+QString Zoom::reportDetail() const
+{
+    QStringList lines;
+    for (const auto &[step, captions] : lowered())
+        lines << windowsAtStep.arg(captions.join(u'・')).arg(step);
+    return lines.isEmpty() ? QString() : fittedHeading + u'\n' + lines.join(u'\n');
 }
 
 void Zoom::restore()

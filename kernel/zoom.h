@@ -9,8 +9,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 
 class QAction;
 class QWidget;
@@ -48,9 +50,13 @@ public:
     // that 標準の大きさ is always 100 % and a window too large for its screen alone
     // keeps the others from nothing.
     int ceiling() const;
-    // The zoom asked for and, for each open window that cannot show it on its
-    // screen (a dialog too), the step that window shows: the last line of the 表示 menu.
+    // The zoom asked for and how many open windows cannot show it on their screens
+    // (dialogs too), or that 拡大 is greyed for want of room: the last line of the
+    // 表示 menu, short whatever is open.
     QString report() const;
+    // Those windows by their captions, with the step each shows, a line for each
+    // step: the tooltip of that line. Empty when every window shows the zoom.
+    QString reportDetail() const;
     // Whether every open window that is not minimised shows the zoom.
     bool settled() const;
 
@@ -75,6 +81,8 @@ signals:
 
 private:
     Zoom() = default;
+    // The captions of the windows that show less than the zoom, by the step they show.
+    std::map<int, QStringList, std::greater<>> lowered() const;
     // Takes the step as setPercent does, without keeping it; false when it was the zoom already.
     bool takeStep(int percent, QWidget *madeIn = nullptr);
     void relayout(QWidget *madeIn);

@@ -11,6 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace kernel {
 
+namespace {
+
+constexpr int largestZoom = std::end(zoomSteps)[-1];
+const QString noRoomToZoomIn = u"画面にこれより大きく表示する場所がないので、拡大できません"_s;
+const QString atLargestZoom = u"いちばん大きい大きさです"_s;
+
+} // namespace
+
 ZoomActions::ZoomActions(WindowZoom *window)
     : QObject(window)
     , window_(window)
@@ -45,20 +53,38 @@ QAction *ZoomActions::reportAction()
     if (!report_) {
         report_ = new QAction(Zoom::instance().report(), this);
         report_->setObjectName(u"ookisa"_s);
-        report_->setEnabled(false);
+        showReport();
     }
     return report_;
+}
+
+// The line is greyed while it has nothing more to say; naming windows, it shows
+// their names and steps on the pointer and in the status bar.
+void ZoomActions::showReport()
+{
+    const Zoom &zoom = Zoom::instance();
+    const QString detail = zoom.reportDetail();
+    report_->setText(zoom.report());
+    report_->setToolTip(detail.isEmpty() ? zoom.report() : detail);
+    report_->setStatusTip(QString(detail).replace(u'\n', u' '));
+    report_->setEnabled(!detail.isEmpty());
 }
 
 void ZoomActions::refresh(int ceiling)
 {
     const Zoom &zoom = Zoom::instance();
     actions_[0]->setEnabled(zoom.percent() < ceiling);
+    // A greyed 拡大 says why, on the pointer and in the status bar.
+    const QString whyNot = zoom.percent() < ceiling      ? QString()
+                           : zoom.percent() < largestZoom ? noRoomToZoomIn
+                                                         : atLargestZoom;
+    actions_[0]->setToolTip(whyNot.isEmpty() ? actions_[0]->text() : whyNot);
+    actions_[0]->setStatusTip(whyNot);
     actions_[1]->setEnabled(std::min(zoom.percent(), ceiling) > zoomSteps[0]);
     actions_[3]->setChecked(window_->isFullScreen());
     leaveFullScreen_->setEnabled(window_->isFullScreen());
     if (report_)
-        report_->setText(zoom.report());
+        showReport();
 }
 
 } // namespace kernel

@@ -26,6 +26,7 @@ public:
 
 private:
     QAction *addAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys);
+    void showReport();
 
     WindowZoom *window_;
     QAction *actions_[4];
