@@ -125,9 +125,10 @@ Request sheetRequest(const QCommandLineParser &parser, const Options &options)
 // Writes one PDF of the sheet, or says on err that it could not.
 bool written(const QString &file, const sheets::SheetOptions &sheet, sheets::Pages pages, QTextStream &err)
 {
-    if (sheets::writePdf(file, sheet, pages))
+    QString reason;
+    if (sheets::writePdf(file, sheet, pages, &reason))
         return true;
-    err << messages::sheetNotWritten.arg(file) << Qt::flush;
+    err << messages::sheetNotWritten.arg(file, reason) << Qt::flush;
     return false;
 }
 

@@ -179,6 +179,7 @@ void MainForm::buildViewMenu()
 {
     QMenu *view = menuBar()->addMenu(u"表示"_s);
     view->setObjectName(u"hyouji"_s);
+    view->setToolTipsVisible(true);
     view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::In));
     view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::Out));
     view->addAction(kernel::zoomAction(this, kernel::ZoomCommand::Normal));

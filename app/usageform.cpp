@@ -35,8 +35,9 @@ UsageForm::UsageForm(const UsageWindow &window)
     showWholeText(this, kernel::control<kernel::Label>(this, u"Label1"_s));
 }
 
-void showWholeText(QWidget *window, QLabel *label)
+void showWholeText(QWidget *window, kernel::Label *label)
 {
+    label->setGrowsDown();
     const auto grow = [window, label](const kernel::Scale &) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height())

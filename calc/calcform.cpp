@@ -19,9 +19,10 @@ namespace {
 
 constexpr unsigned sized = kernel::AutoSize;
 constexpr unsigned sizedCentred = kernel::AutoSize | kernel::Centred;
-// The signs between the tiles are wider than the gaps they stand in, so they show
-// the tiles' edges through their background.
-constexpr unsigned signBetweenTiles = kernel::AutoSize | kernel::Transparent;
+// A sign between two tiles is centred in the gap between them, three pixels clear
+// of each (45 twips), and shrinks where its glyph would be wider than that; it has
+// no background of its own.
+constexpr unsigned signBetweenTiles = kernel::Centred | kernel::Transparent;
 
 // The window's controls; sign is the operator between the typed numbers.
 std::vector<kernel::Control> calculationLayout(const QString &sign)
@@ -48,10 +49,10 @@ std::vector<kernel::Control> calculationLayout(const QString &sign)
         {u"Command4"_s, Kind::Button, 6480, 3240, 2055, 495, u"答え"_s, 12},
         {u"Command5"_s, Kind::Button, 8640, 3240, 2055, 495, u"約分"_s, 12},
         {u"Command6"_s, Kind::Button, 10800, 3240, 2055, 495, u"おわる"_s, 12},
-        {u"Label1(5)"_s, Kind::Label, 2040, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
-        {u"Label1(7)"_s, Kind::Label, 4320, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
-        {u"Label1(6)"_s, Kind::Label, 6600, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
-        {u"Label1(8)"_s, Kind::Label, 8760, 5520, 225, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
+        {u"Label1(5)"_s, Kind::Label, 2045, 5520, 410, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
+        {u"Label1(7)"_s, Kind::Label, 4045, 5520, 910, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
+        {u"Label1(6)"_s, Kind::Label, 6545, 5520, 410, 720, {}, 36, signBetweenTiles, u"タイル図の間の計算の記号"_s},
+        {u"Label1(8)"_s, Kind::Label, 8545, 5520, 910, 720, {}, 36, signBetweenTiles, u"タイル図の間の等号"_s},
     });
     return controls;
 }
@@ -100,6 +101,7 @@ CalcForm::CalcForm(Variables &variables, const QString &caption, const QString &
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, calculationLayout(sign), calculationBars());
     kernel::typesetRows(this, {calculationRow()});
+    fractionPair::fitTypedAsOne(this);
     kernel::setFocusOrder(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
                                  u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Text1(4)"_s,
                                  u"Text1(5)"_s, u"Command6"_s});

@@ -46,6 +46,12 @@ TypesetRow convertedRow()
     };
 }
 
+void fitTypedAsOne(const QWidget *window)
+{
+    fitAsOne(window, {u"Text1(4)"_s, u"Text1(0)"_s, u"Text1(1)"_s});
+    fitAsOne(window, {u"Text1(5)"_s, u"Text1(2)"_s, u"Text1(3)"_s});
+}
+
 std::vector<Bar> bars(bool convertedShown)
 {
     return {

@@ -31,6 +31,9 @@ std::vector<kernel::Control> rows(const kernel::Control &sign, const kernel::Con
 // the second.
 kernel::TypesetRow convertedRow();
 
+// Each typed number's boxes (whole part, numerator, denominator) at one size.
+void fitTypedAsOne(const QWidget *window);
+
 // The bars of the typed fractions, and of the converted ones, shown or not.
 std::vector<kernel::Bar> bars(bool convertedShown);
 

@@ -25,6 +25,10 @@ namespace {
 // Marks the widgets that lie beneath every control.
 constexpr char beneathProperty[] = "polkanoBeneath";
 
+// The share of its full font at which an entry box's own text fits, kept from its
+// last fitting so that a box of a fraction does not measure the others' texts.
+constexpr char ownShareProperty[] = "polkanoOwnShare";
+
 // QLineEdit keeps this margin inside its frame on either side of its text.
 constexpr int lineEditMargin = 2;
 
@@ -82,9 +86,22 @@ Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
     setTextFormat(Qt::PlainText);
 }
 
+namespace {
+
+// A minus sign alone is drawn as the typographic minus, as wide as a plus and at
+// its height, where the hyphen would be a short dash easily missed; its caption
+// and what screen readers say stay "-".
+QString shownCaption(const QString &caption)
+{
+    return caption == u"-"_s ? u"\u2212"_s : caption;
+}
+
+} // namespace
+
 void Label::setCaption(const QString &caption)
 {
-    setText(caption);
+    caption_ = caption;
+    setText(shownCaption(caption));
     if (!purpose_.isEmpty())
         setAccessibleName(caption.isEmpty() ? purpose_ : purpose_ + u"、"_s + caption);
     setAutoFillBackground(opaque_ && !caption.isEmpty());
@@ -122,6 +139,12 @@ void Label::setOpaque(bool opaque)
 {
     opaque_ = opaque;
     setAutoFillBackground(opaque_ && !text().isEmpty());
+}
+
+void Label::setGrowsDown()
+{
+    growsDown_ = true;
+    placeFor(fullFont_);
 }
 
 bool Label::showsNumber() const
@@ -169,7 +192,7 @@ void Label::placeIn(const QFont &font)
 bool Label::showsWhole() const
 {
     const QRect ink = inkOf(this).translated(-pos());
-    return text().isEmpty() || (ink.left() >= 0 && ink.right() < width() && ink.bottom() < height());
+    return text().isEmpty() || (ink.left() >= 0 && ink.right() < width() && (growsDown_ || ink.bottom() < height()));
 }
 
 bool Label::showsText() const
@@ -357,7 +380,8 @@ void Entry::resizeEvent(QResizeEvent *event)
 }
 
 // Whether the text shows whole in the font: QLineEdit wants a pixel past the
-// text and room for the cursor, or it scrolls.
+// text and room for the cursor, or it scrolls; and a pixel more on either side
+// keeps the digits off the frame.
 bool Entry::fits(const QFont &font) const
 {
     QStyleOptionFrame option;
@@ -366,21 +390,58 @@ bool Entry::fits(const QFont &font) const
     const int width = contents.width() - 2 * lineEditMargin - textMargins().left() - textMargins().right();
     const QFontMetrics metrics(font);
     const QString shown = displayText();
-    const int used = metrics.horizontalAdvance(shown) + 1 + style()->pixelMetric(QStyle::PM_TextCursorWidth);
+    const int used = metrics.horizontalAdvance(shown) + 1 + style()->pixelMetric(QStyle::PM_TextCursorWidth) + 2;
     return used <= width && metrics.tightBoundingRect(shown).width() <= width
            && metrics.height() <= contents.height();
 }
 
-void Entry::fit()
+// The largest share of the full font at which the text fits.
+double Entry::fittingShare() const
 {
     const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return fits(font); });
-    if (fitting != font())
-        setFont(fitting);
+    return fitting.pointSizeF() / fullFont_.pointSizeF();
+}
+
+// The box and the other boxes of its fraction take the smallest share any of
+// them needs; each box measures only its own text, when it changes.
+void Entry::fit()
+{
+    setProperty(ownShareProperty, fittingShare());
+    QList<Entry *> boxes{this};
+    for (Entry *box : std::as_const(fraction_))
+        if (box && box != this)
+            boxes.append(box);
+    double share = 1;
+    for (const Entry *box : std::as_const(boxes))
+        share = std::min(share, box->property(ownShareProperty).toDouble());
+    for (Entry *box : std::as_const(boxes)) {
+        QFont font = box->fullFont_;
+        font.setPointSizeF(font.pointSizeF() * share);
+        if (font != box->font())
+            box->setFont(font);
+    }
 }
 
 void Entry::setReturnButton(QAbstractButton *button)
 {
     returnButton_ = button;
+}
+
+void Entry::setFraction(const QList<Entry *> &boxes)
+{
+    fraction_.clear();
+    for (Entry *box : boxes)
+        fraction_.append(box);
+    fit();
+}
+
+void fitAsOne(const QWidget *window, const QStringList &names)
+{
+    QList<Entry *> boxes;
+    for (const QString &name : names)
+        boxes.append(window->findChild<Entry *>(name, Qt::FindDirectChildrenOnly));
+    for (Entry *box : std::as_const(boxes))
+        box->setFraction(boxes);
 }
 
 void Entry::keyPressEvent(QKeyEvent *event)

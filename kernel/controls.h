@@ -40,7 +40,8 @@ bool liesBeneath(const QWidget *widget);
 // A label whose caption can size it to its text, as the layout asks, shown as plain
 // text: a caption copied from what the pupil typed is never read as markup. A label with
 // an accessible name tells screen readers that name before its caption, as in
-// "答えの分子、3": the name alone would hide the caption from them. A label that
+// "答えの分子、3": the name alone would hide the caption from them. A caption "-"
+// shows as the typographic minus "−", as wide as a plus. A label that
 // sizes itself keeps its left edge, or its right edge when it is right-aligned.
 //
 // A label that shows a number keeps every digit whole and free: where its text
@@ -59,11 +60,14 @@ public:
     // The place and size of the layout, from which the label grows.
     void setLaidOut(const QRect &box);
     void setCaption(const QString &caption);
-    QString caption() const { return text(); }
+    QString caption() const { return caption_; }
     // The font of the text when it fits, at the window's zoom; a number shrinks from it.
     void setFullFont(const QFont &font);
     // Whether the label paints its background while it has something to show.
     void setOpaque(bool opaque);
+    // A text window's label grows downwards to show its wrapped text whole: its
+    // text keeps the full font, the same for every such label at a zoom step.
+    void setGrowsDown();
     // The box and full font at a new zoom. The numbers are not fitted here: the
     // window fits them all once every control has its new place.
     void rescale(const QRect &box, const QFont &font);
@@ -104,7 +108,9 @@ private:
     bool opaque_ = true;
     bool centredOnBox_ = false; // moved from its left edge to make room
     bool typeset_ = false;
+    bool growsDown_ = false;
     QString purpose_;
+    QString caption_;
     QRect laidOut_;
     QFont fullFont_;
     QRect ink_; // where the text puts ink, in the label's own coordinates
@@ -113,8 +119,9 @@ private:
 // An entry box that can keep its selection shown while another control has the
 // focus, so that a refused number stays marked after the pupil clicks elsewhere. It
 // takes at most maxEntryLength characters. Its text has the whole width inside the
-// frame; a text wider than that shrinks the font just enough to show whole, and
-// shorter text brings the full font back. Left by the focus or set by the program,
+// frame but a pixel on either side; a text wider than that shrinks the font just
+// enough to show whole, and shorter text brings the full font back. The boxes of
+// one typed fraction (fitAsOne) shrink together. Left by the focus or set by the program,
 // the box shows its text from the start. Return takes the pupil on to the next box
 // in the window's keyboard order, its text selected; in a box given a button,
 // Return presses that button instead.
@@ -129,6 +136,9 @@ public:
     // The box and full font at a new zoom.
     void rescale(const QRect &box, const QFont &font);
     void setReturnButton(QAbstractButton *button);
+    // The boxes of the fraction this box belongs to, itself among them.
+    void setFraction(const QList<Entry *> &boxes);
+    QList<QPointer<Entry>> fraction() const { return fraction_; }
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
@@ -138,12 +148,19 @@ protected:
 private:
     void focusNextBox();
     bool fits(const QFont &font) const;
+    double fittingShare() const;
     void fit();
 
     bool keepSelection_;
+    QList<QPointer<Entry>> fraction_;
     QPointer<QAbstractButton> returnButton_;
     QFont fullFont_;
 };
+
+// The named entry boxes of the window hold one typed fraction (whole part,
+// numerator, denominator): they show their texts at one size, the largest at which
+// every one of them fits its box.
+void fitAsOne(const QWidget *window, const QStringList &names);
 
 // A picture drawn from an SVG resource at its own size from the top-left corner,
 // rendered afresh at the screen's resolution. At 100 % on a plain screen it shows

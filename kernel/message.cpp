@@ -3,6 +3,7 @@
 #include "layout.h"
 #include "messages.h"
 #include "zoom.h"
+#include "zoomedstyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -139,8 +140,10 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text)
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     const QFont plain = box->font();
     box->setFont(messageFont(window, plain));
+    zoomStyle(box, scaleOf(window).factor);
     QObject::connect(&Zoom::instance(), &Zoom::changed, box, [box, window, plain] {
         box->setFont(messageFont(window, plain));
+        zoomStyle(box, scaleOf(window).factor);
         box->setText(box->text()); // the box measures itself anew only for a new text
     });
     guard->addBox(box);

@@ -75,8 +75,16 @@ inline const QString commonAnswer = u"答えは %1分の%2 と %1分の%3 です
 
 } // namespace hints
 
-// The sheet dialog.
-inline const QString sheetNotSaved = u"「%1」に保存できませんでした"_s;
+// Why a file could not be written (kernel::writeFile); other reasons are the
+// system's own words.
+inline const QString diskFull = u"ディスクがいっぱいです"_s;
+inline const QString writeNotAllowed = u"書きこむ許可がありません"_s;
+inline const QString notAFile = u"ファイルではないので、書きこみません"_s;
+// The settings file that keeps the zoom: the file and the reason.
+inline const QString settingsNotWritten = u"polkano: 設定ファイル「%1」に書きこめませんでした：%2\n"_s;
+
+// The sheet dialog: the file and the reason.
+inline const QString sheetNotSaved = u"「%1」に保存できませんでした：%2"_s;
 
 // The command line: polkano --help, an argument the program does not take, and the
 // printed sheets made without a window.
@@ -122,7 +130,7 @@ inline const QString sheetNeedsOutput = u"polkano: --sheet には、--output で
 inline const QString sheetOptionsWithoutSheet =
     u"polkano: --level、--count、--mixed、--no-answers、--answers-output、--number、--output は"
     u" --sheet といっしょに使います。\n"_s;
-inline const QString sheetNotWritten = u"polkano: 「%1」に書き出せませんでした。\n"_s;
+inline const QString sheetNotWritten = u"polkano: 「%1」に書き出せませんでした：%2\n"_s;
 inline const QString sheetWritten = u"「%1」にプリントを書き出しました（プリント番号 %2）。\n"_s;
 inline const QString answersWritten = u"「%1」に答えを書き出しました。\n"_s;
 inline const QString noDisplay = u"polkano: 画面（ディスプレイ）を開けませんでした。"

@@ -78,13 +78,4 @@ private:
     std::size_t cachedPictures_ = 0; // shown_[0, cachedPictures_) is on the cache
 };
 
-// The font of a drawn text whose characters are pixels tall on the painted device.
-QFont drawnTextFont(double pixels);
-
-// Paints primitives given in twips onto a painter working in logical pixels, at a
-// window's scale, snapped to the painter's device pixels.
-// Exposed for the tests and benchmarks; windows use DrawingSurface.
-void paintPrimitives(QPainter &painter, const tiles::Primitive *first, const tiles::Primitive *last,
-                     const QRectF &visible, const Scale &scale = {});
-
 } // namespace kernel

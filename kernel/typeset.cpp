@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -44,17 +45,12 @@ QFont atShare(const Label *label, double share)
     return font;
 }
 
-// The room kept between a whole part and its bar: a quarter of a digit.
-int gapIn(const QFont &font)
-{
-    return std::max(2, qRound(0.25 * QFontMetrics(font).horizontalAdvance(u'0')));
-}
-
-// The room kept between two neighbours of a row: half a digit, so that a sign does
-// not read as part of a number ("-1").
+// The room kept between two neighbours of a row, and between a whole part and its
+// bar: half a digit, so that a sign does not read as part of a number ("-1") and
+// a whole part not as a number subtracted from its fraction.
 int spaceIn(const QFont &font)
 {
-    return 2 * gapIn(font);
+    return std::max(2, static_cast<int>(std::ceil(0.5 * QFontMetrics(font).horizontalAdvance(u'0'))));
 }
 
 // How far a bar reaches past the wider of its numbers on either side: a tenth of a
@@ -103,20 +99,20 @@ void keepNearLine(Label *label, double share, int line)
     if (share >= 1 || !shows(label))
         return;
     const QFontMetrics full(label->fullFont());
-    const int middle = label->laidOut().y() + full.ascent() + full.tightBoundingRect(label->caption()).center().y();
+    const int middle = label->laidOut().y() + full.ascent() + full.tightBoundingRect(label->text()).center().y();
     const int wanted = line + qRound(share * (middle - line));
     label->shift({0, wanted - label->ink().center().y()});
 }
 
 // The unit where its table puts it: numbers centred on the bar, which grows to the
 // right past the wider of them; the whole part level with the bar, moved left only
-// as far as it must to stay clear of it.
+// as far as it must to keep half a digit from it.
 void setUnit(const Unit &unit, double share)
 {
     for (Label *label : {unit.whole, unit.numerator, unit.denominator})
         if (label)
             label->setTypesetFont(atShare(label, share));
-    const int gap = gapIn(unit.numerator->font());
+    const int gap = spaceIn(unit.numerator->font());
     int widest = 0;
     for (const Label *label : {unit.numerator, unit.denominator})
         if (shows(label))
@@ -161,7 +157,7 @@ int setRow(const std::vector<Part> &row, double share)
         const QRect extent = extentOf(part);
         if (extent.isEmpty())
             continue;
-        const int by = reached ? std::max(0, *reached + spaceIn(sized->font()) - extent.left()) : 0;
+        const int by = reached ? std::max(0, *reached + 1 + spaceIn(sized->font()) - extent.left()) : 0;
         shiftPart(part, by);
         reached = extent.right() + by;
     }

@@ -9,11 +9,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 
 class QAction;
-class QScreen;
 class QWidget;
 
 namespace kernel {
@@ -49,17 +50,22 @@ public:
     // that 標準の大きさ is always 100 % and a window too large for its screen alone
     // keeps the others from nothing.
     int ceiling() const;
-    // The zoom asked for and, for each open window that cannot show it on its
-    // screen (a dialog too), the step that window shows: the last line of the 表示 menu.
+    // The zoom asked for and how many open windows cannot show it on their screens
+    // (dialogs too), or that 拡大 is greyed for want of room: the last line of the
+    // 表示 menu, short whatever is open.
     QString report() const;
+    // Those windows by their captions, with the step each shows, a line for each
+    // step: the tooltip of that line. Empty when every window shows the zoom.
+    QString reportDetail() const;
     // Whether every open window that is not minimised shows the zoom.
     bool settled() const;
 
     // Reads the zoom kept from the last run in the user's configuration folder and
     // keeps every later change the user makes for the next one; a missing or
     // unreadable setting is 100 %. The file is written only at such a change, and
-    // not at all when it cannot be read or the user has no configuration folder.
-    // The zoom kept is the one asked for, even where a small screen shows less.
+    // not at all when it cannot be read (not a regular file, 64 KiB or more, a line
+    // that is no setting) or the user has no configuration folder; it holds the one
+    // value, so writing it never holds a window. The zoom kept is the one asked for, even where a small screen shows less.
     // Until this is called (tests never do unless they test it) no setting is read
     // or written.
     void restore();
@@ -75,6 +81,8 @@ signals:
 
 private:
     Zoom() = default;
+    // The captions of the windows that show less than the zoom, by the step they show.
+    std::map<int, QStringList, std::greater<>> lowered() const;
     // Takes the step as setPercent does, without keeping it; false when it was the zoom already.
     bool takeStep(int percent, QWidget *madeIn = nullptr);
     void relayout(QWidget *madeIn);
@@ -88,7 +96,6 @@ private:
     void refit();
     // Refits the windows whenever a screen, present or plugged in later, changes.
     void watchScreens();
-    void watchScreen(QScreen *screen);
     friend class WindowZoom;
     friend class DialogZoom;
 

@@ -36,7 +36,9 @@ struct StripLines {
 };
 
 // A line of text centred in the rectangle from (x, y), width wide and height tall,
-// its characters as tall as the rectangle; white, to stand on a blue box.
+// its characters as tall as the rectangle; black on a white plate just larger than
+// the text, so that it reads on a blue box. A text wider than the rectangle
+// reaches out of it on both sides, on its plate.
 struct Text {
     double x, y, width, height;
     QString text;
@@ -74,8 +76,9 @@ Primitives tail(const Inputs &inputs);
 
 // The whole-unit stack of maisuu, tkitenx: 800-twip squares from (tkitenx, 3800),
 // each 50 twips further right and down. Nothing for maisuu of 0 or below. A stack
-// keeps to the place of ten squares, above its tile: more than ten are drawn as
-// ten, with the count written on the last ("×300").
+// keeps to the place of ten squares, above its tile and clear of its outline at
+// 5000: nine or ten squares cascade closer than 50 twips, more than ten are drawn
+// as ten, and from ten on the count is written on the last ("×10", "×300").
 Primitives tail2(const Inputs &inputs);
 
 } // namespace tiles

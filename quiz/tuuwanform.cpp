@@ -48,7 +48,9 @@ const kernel::Control controls[] = {
     {u"Label4"_s, Kind::Label, 10200, 3360, 1935, 1575, {}, 48, kernel::Plain, u"答えのしるし"_s, red},
     {u"Picture1"_s, Kind::Picture, 9600, 3600, 2700, 2040, u":/dog-family.svg"_s, 0,
      kernel::AutoSize | kernel::Hidden, u"柴犬の絵"_s},
-    {u"Label7"_s, Kind::Label, 9120, 5640, 3015, 375, {}, 14.25, kernel::RightAligned, u"のこり時間"_s, blue},
+    // Sized to its text, as ケスタ's countdown is: never shrunk to a box.
+    {u"Label7"_s, Kind::Label, 9120, 5640, 3015, 375, {}, 14.25, kernel::AutoSize | kernel::RightAligned,
+     u"のこり時間"_s, blue},
     {u"Label5"_s, Kind::Label, 8760, 6240, 735, 735, {}, 36, kernel::Centred, u"正解した問題の数"_s, blue},
     {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25, kernel::Plain, u"正解のおしらせ"_s},
     // Under the tiles, where an answer's tile of a negative numerator may reach.
@@ -100,6 +102,8 @@ TuuwanForm::TuuwanForm(Variables &variables)
     connect(Text1[1], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
     connect(Text1[3], &QLineEdit::textChanged, this, &TuuwanForm::Timer2_Timer);
     kernel::setReturnButton(Text1[3], kernel::control<QPushButton>(this, u"Command2"_s));
+    kernel::fitAsOne(this, {u"Text1(0)"_s, u"Text1(1)"_s});
+    kernel::fitAsOne(this, {u"Text1(2)"_s, u"Text1(3)"_s});
     Text1[0]->setFocus();
 }
 

@@ -46,7 +46,8 @@ const kernel::Control controls[] = {
     {u"Picture1"_s, Kind::Picture, 7800, 5160, 2655, 2895, u":/dog-puppy.svg"_s, 0, kernel::Hidden, u"子犬の絵"_s},
     {u"Label3"_s, Kind::Label, 9000, 5760, 435, 1455, {}, 72, kernel::AutoSize | kernel::Centred, u"答えのしるし"_s,
      red},
-    {u"Label2(1)"_s, Kind::Label, 3240, 5880, 300, 960, {}, 48, kernel::AutoSize | kernel::Transparent,
+    // In the middle of the gap between the tiles, from 2800 to 4000, clear of both.
+    {u"Label2(1)"_s, Kind::Label, 2845, 5880, 1110, 960, {}, 48, kernel::Centred | kernel::Transparent,
      u"タイル図の間の等号"_s},
     {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, u"正解の数"_s, blue},
 };
@@ -97,6 +98,7 @@ YakumonForm::YakumonForm(Variables &variables)
                                   {u"Command4"_s, &YakumonForm::Command4_Click},
                                   {u"Command5"_s, &YakumonForm::Command5_Click}});
     kernel::setReturnButton(Text1[1], kernel::control<QPushButton>(this, u"Command5"_s));
+    kernel::fitAsOne(this, {u"Text1(1)"_s, u"Text1(0)"_s});
     Text1[0]->setFocus();
 }
 

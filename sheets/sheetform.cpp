@@ -6,6 +6,7 @@
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "kernel/zoom.h"
+#include "kernel/zoomedstyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,6 +192,7 @@ int SheetForm::fitZoom(int percent)
             continue;
         shown = *step;
         setFont(kernel::gothic(10.5 * shown / 100));
+        kernel::zoomStyle(this, shown / 100.0);
         // Laid out afresh: the rows' own layout would keep the size of the last font.
         layout()->invalidate();
         layout()->activate();
@@ -260,8 +262,9 @@ void SheetForm::Command2_Click()
         return;
     const bool apart = sheet.answers && findChild<QCheckBox *>(u"Check3"_s)->isChecked();
     for (const auto &[name, pages] : pdfFiles(file, apart)) {
-        if (!writePdf(name, sheet, pages)) {
-            (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(name)));
+        QString reason;
+        if (!writePdf(name, sheet, pages, &reason)) {
+            (void)kernel::message(this, messages::sheetNotSaved.arg(QDir::toNativeSeparators(name), reason));
             return;
         }
     }

@@ -3,14 +3,15 @@
 #include "kinds.h"
 #include "sheetdraw.h"
 
+#include "kernel/filewriter.h"
 #include "kernel/layout.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -257,19 +258,21 @@ void paintSheet(QPagedPaintDevice &device, const SheetOptions &options, Pages pa
     paintAnswers(set, options, problems);
 }
 
-bool writePdf(const QString &fileName, const SheetOptions &options, Pages pages)
+bool writePdf(const QString &fileName, const SheetOptions &options, Pages pages, QString *reason)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(pages == Pages::Answers ? u"答え　"_s + title(options.kind) : title(options.kind));
         writer.setCreator(u"ポルカノ"_s);
         setUpPage(writer);
         paintSheet(writer, options, pages);
     }
-    return file.commit();
+    const QString failure = kernel::writeFile(fileName, pdf.data());
+    if (reason)
+        *reason = failure;
+    return failure.isEmpty();
 }
 
 } // namespace sheets

@@ -27,9 +27,10 @@ void setUpPage(QPagedPaintDevice &device);
 // Paints the pages on a device set up by setUpPage: a PDF writer or a printer.
 void paintSheet(QPagedPaintDevice &device, const SheetOptions &options, Pages pages = Pages::Sheet);
 
-// Writes the pages as a PDF file with its fonts embedded. The file is written
-// under another name and renamed over fileName once complete, so that a failed
-// write leaves an existing file as it was. False when it could not be written.
-[[nodiscard]] bool writePdf(const QString &fileName, const SheetOptions &options, Pages pages = Pages::Sheet);
+// Writes the pages as a PDF file with its fonts embedded, through kernel::writeFile:
+// a failed write leaves an existing file as it was. False when it could not be
+// written, and then reason (when given) says why in Japanese.
+[[nodiscard]] bool writePdf(const QString &fileName, const SheetOptions &options, Pages pages = Pages::Sheet,
+                            QString *reason = nullptr);
 
 } // namespace sheets

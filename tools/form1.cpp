@@ -37,6 +37,7 @@ void buildLayout(QWidget *window)
     });
     kernel::build(window, controls, fractionPair::bars(true));
     kernel::typesetRows(window, {fractionPair::convertedRow()});
+    fractionPair::fitTypedAsOne(window);
 }
 
 // Denominators below 1 have no common multiple and numerators below 0 no strips

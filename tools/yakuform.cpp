@@ -33,7 +33,8 @@ const kernel::Control controls[] = {
      u"約分した分数の分子"_s},
     {u"Label2(2)"_s, Kind::Label, 5640, 2520, 300, 960, {}, windowFont, kernel::AutoSize | kernel::Centred,
      u"約分した分数の分母"_s},
-    {u"Label1(1)"_s, Kind::Label, 3720, 5640, 615, 975, {}, windowFont, kernel::Plain, u"タイル図の間の等号"_s},
+    // In the middle of the gap between the tiles, from 2900 to 5000.
+    {u"Label1(1)"_s, Kind::Label, 3643, 5640, 615, 975, {}, windowFont, kernel::Centred, u"タイル図の間の等号"_s},
     {u"Command2"_s, Kind::Button, 7560, 240, 2415, 540, u"はじめから"_s, buttonFont},
     {u"Command1"_s, Kind::Button, 7560, 1200, 2415, 540, u"答えをたしかめる"_s, buttonFont},
     {u"Command3"_s, Kind::Button, 7560, 2160, 2415, 540, u"おわる"_s, buttonFont},
@@ -69,6 +70,7 @@ YakuForm::YakuForm(QWidget *parent)
 
     surface = new kernel::DrawingSurface(this);
     kernel::build(this, controls, bars);
+    kernel::fitAsOne(this, {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s});
     kernel::typesetRows(this, {reducedRow});
     for (int i = 0; i < 3; ++i)
         Text1[i] = kernel::control<QLineEdit>(this, u"Text1(%1)"_s.arg(i));

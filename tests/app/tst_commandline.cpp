@@ -13,6 +13,10 @@
 
 #include <optional>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -300,9 +304,81 @@ private slots:
         QVERIFY(!QFile::exists(file));
         const Run unwritable = run({u"--sheet"_s, u"add"_s, u"--output"_s, folder.filePath(u"no folder/a.pdf"_s)});
         QCOMPARE(unwritable.exitCode, 1);
-        // Qt may warn before (about the environment); the program's line is the last.
-        QVERIFY2(unwritable.err.endsWith(messages::sheetNotWritten.arg(folder.filePath(u"no folder/a.pdf"_s))),
+        // Qt may warn before (about the environment); the program's line is the last,
+        // with the system's reason.
+        QVERIFY2(unwritable.err.endsWith(u"polkano: 「%1」に書き出せませんでした：%2\n"_s.arg(
+                     folder.filePath(u"no folder/a.pdf"_s), QString::fromLocal8Bit(strerror(ENOENT)))),
                  qPrintable(unwritable.err));
+    }
+
+    // A sheet bigger than the disk takes (the process's file size limit stands for
+    // it): the old file stays, no temporary file is left, and the exit says so.
+    void aFullDiskLeavesTheOldSheet()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"sheet.pdf"_s);
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old sheet");
+        old.close();
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setChildProcessModifier([] {
+            const rlimit limit{8192, 8192};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(program, {u"--sheet"_s, u"add"_s, u"--count"_s, u"30"_s, u"--output"_s, file});
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.endsWith(u"に書き出せませんでした：%1\n"_s.arg(QString::fromLocal8Bit(strerror(EFBIG)))),
+                 qPrintable(err));
+        QCOMPARE(contentsOf(file), QByteArray("old sheet"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"sheet.pdf"_s});
+    }
+
+    // What is not a regular file is written directly (a device, a FIFO) or refused,
+    // and is never replaced: a technician working as root keeps /dev/full.
+    void notAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a full device") << u"device"_s << u"ディスクがいっぱいです"_s;
+        QTest::newRow("a link to a full device") << u"link to device"_s << u"ディスクがいっぱいです"_s;
+        QTest::newRow("a FIFO no one reads") << u"fifo"_s << QString::fromLocal8Bit(strerror(ENXIO));
+        QTest::newRow("a link to a FIFO") << u"link to fifo"_s << QString::fromLocal8Bit(strerror(ENXIO));
+        QTest::newRow("a folder") << u"folder"_s << u"ファイルではないので、書きこみません"_s;
+    }
+
+    void notAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString node = folder.filePath(u"node"_s);
+        const QByteArray nodePath = QFile::encodeName(node);
+        if (kind.endsWith(u"device"_s) && ::mknod(nodePath.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            QSKIP("making a device node needs root");
+        if (kind.endsWith(u"fifo"_s))
+            QCOMPARE(::mkfifo(nodePath.constData(), 0644), 0);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir().mkpath(node));
+        const QString target = kind.startsWith(u"link"_s) ? folder.filePath(u"link.pdf"_s) : node;
+        if (target != node)
+            QVERIFY(QFile::link(node, target));
+        struct stat before {};
+        QCOMPARE(::stat(nodePath.constData(), &before), 0);
+
+        const Run written = run({u"--sheet"_s, u"reduce"_s, u"--output"_s, target});
+        QCOMPARE(written.exitCode, 1);
+        QVERIFY2(written.err.endsWith(u"polkano: 「%1」に書き出せませんでした：%2\n"_s.arg(target, reason)),
+                 qPrintable(written.err));
+        struct stat after {};
+        QCOMPARE(::stat(nodePath.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(QFileInfo(target).isSymLink(), target != node);
     }
 
     // Qt's own options start the windows again: the program is still running.

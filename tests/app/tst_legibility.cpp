@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -190,6 +191,16 @@ private slots:
                 typed(problem(u"30"_s, u"998"_s, u"999"_s, u"3"_s, u"1"_s, u"32766"_s), u"Command4"_s));
         }
 
+        // A stack of exactly ten with its count, and shares thinner than a pixel,
+        // blue and white, that show all the same.
+        row("ナムリ 10 198/199 and 1/199", u"ナムリ"_s, {},
+            typed(problem(u"10"_s, u"198"_s, u"199"_s, {}, u"1"_s, u"199"_s), u"Command3"_s));
+        row("ルベッタ 10 1/3541 and 3540/3541", u"ルベッタ"_s, {},
+            typed(problem(u"10"_s, u"1"_s, u"3541"_s, {}, u"3540"_s, u"3541"_s), u"Command4"_s));
+        // Typed fractions whose boxes would fit different sizes: one size for each.
+        row("ナムリ typing 13/360 and 9999/9999", u"ナムリ"_s, {},
+            typed(problem(u"1"_s, u"13"_s, u"360"_s, u"9"_s, u"9999"_s, u"9999"_s)));
+        row("ピコル typing 1 13/360", u"ピコル"_s, {}, typed({u"Text1(0)=1"_s, u"Text1(1)=13"_s, u"Text1(2)=360"_s}));
         row("ナムリ 12 199/200 and 10 1/199", u"ナムリ"_s, {},
             typed(problem(u"12"_s, u"199"_s, u"200"_s, u"10"_s, u"1"_s, u"199"_s), u"Command3"_s));
         row("ナムリ common denominator of 32767 and 32766", u"ナムリ"_s, {},
@@ -297,6 +308,38 @@ private slots:
         QFETCH(int, zoom);
 
         checkWorked(window, draws, steps, zoom);
+    }
+
+    // One kind of text at one size: the six usage windows show their texts at one
+    // size at each zoom step, and the two quizzes' countdowns are alike.
+    void oneSizeForOneKindOfText_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (int zoom : kernel::zoomSteps)
+            QTest::addRow("%d %%", zoom) << zoom;
+    }
+
+    void oneSizeForOneKindOfText()
+    {
+        QFETCH(int, zoom);
+        kernel::Zoom::instance().setPercent(zoom);
+        QSet<double> sizes;
+        for (const QString &name : {u"Formyakutuka"_s, u"Formtuutuka"_s, u"Formtasituka"_s, u"Formhikituka"_s,
+                                    u"Formyakuwantuka"_s, u"Formtuuwantuka"_s}) {
+            std::unique_ptr<QWidget> shown(openAny(name));
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+            sizes << kernel::control<QLabel>(shown.get(), u"Label1"_s)->font().pointSizeF();
+        }
+        QCOMPARE(sizes.size(), qsizetype(1));
+
+        // The countdowns as the games show them at their start.
+        std::unique_ptr<QWidget> kesuta(openAny(u"ケスタ"_s)), vorin(openAny(u"ヴォリン"_s));
+        auto *kesutaCountdown = kernel::control<kernel::Label>(kesuta.get(), u"Label4"_s);
+        auto *vorinCountdown = kernel::control<kernel::Label>(vorin.get(), u"Label7"_s);
+        kesutaCountdown->setCaption(u"あと180秒です"_s);
+        vorinCountdown->setCaption(u"あと180秒です"_s);
+        QCOMPARE(vorinCountdown->font().pointSizeF(), kesutaCountdown->font().pointSizeF());
     }
 
     // A label with a buddy shows "問題の数(&C)" as "問題の数(C)" with the C underlined:

@@ -162,18 +162,43 @@ private slots:
         kernel::Zoom::instance().setAvailableArea(QSize(911, 512));
         QMenu *view = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s);
         QAction *report = view->actions().last();
-        QCOMPARE(report->text(), u"大きさ 100%"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面にこれより大きく表示する場所がありません）"_s);
         program->show(u"yakumonForm"_s);
         program->show(u"tasiForm"_s);
-        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて ケスタ・ルベッタは 75%）"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて小さく表示：２つの画面）"_s);
+        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nケスタ・ルベッタは 75%"_s);
         QCOMPARE(topLevel(u"tasiForm"_s)->windowTitle(), u"ルベッタ（画面に合わせて 75%）"_s);
         topLevel(u"yakumonForm"_s)->close();
-        QTRY_COMPARE(report->text(), u"大きさ 100%（画面に合わせて ルベッタは 75%）"_s);
+        QTRY_COMPARE(report->text(), u"大きさ 100%（画面に合わせて小さく表示：１つの画面）"_s);
+        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nルベッタは 75%"_s);
         view->actions()[1]->trigger(); // 縮小
         QCOMPARE(kernel::Zoom::instance().percent(), 90);
-        QCOMPARE(report->text(), u"大きさ 90%（画面に合わせて ルベッタは 75%）"_s);
+        QCOMPARE(report->text(), u"大きさ 90%（画面に合わせて小さく表示：１つの画面）"_s);
         view->actions()[2]->trigger(); // 標準の大きさ
         QCOMPARE(kernel::Zoom::instance().percent(), 100);
+    }
+
+    // Every window open on a small screen: the 表示 menu's last line stays short, the
+    // menu with its shortcuts fits the screen, the windows are named in the line's
+    // tooltip, and the greyed 拡大 says why.
+    void theViewMenuStaysAMenuWithEveryWindowOpen()
+    {
+        const QSize area(911, 512); // 1366 × 768 at a display scale of 150 %
+        kernel::Zoom::instance().setAvailableArea(area);
+        for (const QString &window : Program::windowNames())
+            program->show(window);
+        QCoreApplication::processEvents();
+        QMenu *view = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s);
+        QAction *report = view->actions().last();
+        QVERIFY2(report->text().size() <= 40, qPrintable(report->text()));
+        QVERIFY(report->text().startsWith(u"大きさ 100%（画面に合わせて小さく表示："_s));
+        QVERIFY(report->toolTip().contains(u"ルベッタ"_s));
+        QVERIFY(view->sizeHint().width() <= area.width());
+        QAction *zoomIn = view->actions().first();
+        QVERIFY(!zoomIn->isEnabled());
+        QCOMPARE(zoomIn->toolTip(), u"画面にこれより大きく表示する場所がないので、拡大できません"_s);
+        QCOMPARE(zoomIn->statusTip(), zoomIn->toolTip());
+        QVERIFY(view->toolTipsVisible());
     }
 
     // The sheet dialog, laid out by Qt's layouts, is named in the 表示 menu as every
@@ -186,16 +211,17 @@ private slots:
         QWidget *sheet = topLevel(u"sheetForm"_s);
         QAction *report = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s)->actions().last();
         QCOMPARE(report->text(), u"大きさ 300%"_s);
-        zoom.setAvailableArea(QSize(900, 520));
-        QCOMPARE(sheet->windowTitle(), u"プリントを作る（画面に合わせて 250%）"_s);
-        QCOMPARE(report->text(), u"大きさ 300%（画面に合わせて プリントを作るは 250%、ポルカノは 100%）"_s);
-        QVERIFY(QRect(QPoint(), QSize(900, 520)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
+        zoom.setAvailableArea(QSize(900, 350));
+        QCOMPARE(sheet->windowTitle(), u"プリントを作る（画面に合わせて 175%）"_s);
+        QCOMPARE(report->text(), u"大きさ 300%（画面に合わせて小さく表示：２つの画面）"_s);
+        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nプリントを作るは 175%\nポルカノは 75%"_s);
+        QVERIFY(QRect(QPoint(), QSize(900, 350)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
         zoom.setAvailableArea(QSize(4000, 3000));
         QCOMPARE(sheet->windowTitle(), u"プリントを作る"_s);
         QCOMPARE(report->text(), u"大きさ 300%"_s);
-        zoom.setAvailableArea(QSize(900, 520));
+        zoom.setAvailableArea(QSize(900, 350));
         sheet->close();
-        QTRY_COMPARE(report->text(), u"大きさ 300%（画面に合わせて ポルカノは 100%）"_s);
+        QTRY_COMPARE(report->text(), u"大きさ 300%（画面に合わせて小さく表示：１つの画面）"_s);
     }
 
     // The menu bar and its menus grow with the launcher's buttons, a menu opened

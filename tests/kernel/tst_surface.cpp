@@ -1,3 +1,4 @@
+#include "kernel/strippainter.h"
 #include "kernel/surface.h"
 
 #include <QPainter>
@@ -166,6 +167,40 @@ private slots:
                 QVERIFY2(image.pixel(middle, y) != qRgb(0, 0, 0), qPrintable(u"black at row %1"_s.arg(y)));
     }
 
+    // A share thinner than two device pixels, blue or white, shows two device
+    // pixels high between the outline's rows, so that 1/199 is not an empty tile
+    // nor 198/199 a full one; wide shares keep their own height.
+    void thinSharesShow_data()
+    {
+        addTileRows({{199, 1}, {199, 198}, {3541, 1}, {3541, 3540}, {10000, 9999}, {81, 1}, {81, 80}},
+                    {{1.0, 1.0}, {1.5, 1.0}, {2.0, 1.0}, {1.0, 2.0}, {1.5, 2.0}, {2.0, 2.0}, {1.0, 0.5}});
+    }
+
+    void thinSharesShow()
+    {
+        QFETCH(qint64, bunbo);
+        QFETCH(qint64, bunsi);
+        QFETCH(double, deviceScale);
+        QFETCH(double, zoom);
+        const double perTwip = deviceScale * zoom / 15;
+        const QImage image = paintedTile(bunbo, bunsi, deviceScale, zoom);
+        const int middle = image.width() / 2;
+        int blueRows = 0, whiteRows = 0;
+        for (int y = qFloor(300 * perTwip); y <= qFloor(1800 * perTwip); ++y) {
+            blueRows += blueish(image.pixel(middle, y));
+            whiteRows += image.pixel(middle, y) == qRgb(255, 255, 255);
+        }
+        const double blueShare = 1500.0 * double(bunsi) / double(bunbo) * perTwip;
+        const double whiteShare = 1500.0 * double(bunbo - bunsi) / double(bunbo) * perTwip;
+        QVERIFY2(blueRows >= 2, qPrintable(u"%1 blue rows"_s.arg(blueRows)));
+        QVERIFY2(whiteRows >= 2, qPrintable(u"%1 white rows"_s.arg(whiteRows)));
+        // Only a thin share is drawn larger than it is, and only up to two pixels.
+        if (blueShare < 2)
+            QVERIFY2(blueRows <= 2 + 1, qPrintable(u"%1 blue rows"_s.arg(blueRows)));
+        if (whiteShare < 2)
+            QVERIFY2(whiteRows <= 2 + 1, qPrintable(u"%1 white rows"_s.arg(whiteRows)));
+    }
+
     // A thinned tile reads line by line: no kept strip line lies so close to another
     // line, the blue box's top edge or the outline that the two read as one thick
     // line, so every black run down the tile is one line thick, with at least three
@@ -213,7 +248,9 @@ private slots:
         for (int y = blueTop - 1; y > 0 && (image.pixel(middle, y) == black || blueish(image.pixel(middle, y))); --y)
             if (blueish(image.pixel(middle, y)))
                 blueTop = y;
-        QVERIFY2(std::abs(blueTop - share) <= pen + 1, qPrintable(u"blue from row %1"_s.arg(blueTop)));
+        // A white share thinner than two device pixels shows two pixels high.
+        const double thinWhite = 1500 * double(bunbo - bunsi) / double(bunbo) * perTwip < 2 ? 2 : 0;
+        QVERIFY2(std::abs(blueTop - share) <= pen + 1 + thinWhite, qPrintable(u"blue from row %1"_s.arg(blueTop)));
     }
 
     // Strips whose lines cover at most a quarter of the tile are drawn exactly as the
@@ -486,7 +523,7 @@ private slots:
         fresh.surface->tail(improper);
         fresh.surface->tail2({.maisuu = 40, .tkitenx = 4000});
         QCOMPARE(grown.picture(), fresh.picture());
-        QCOMPARE(grown.picture().pixel(340, 330), blue); // a stack square beyond the old edge
+        QCOMPARE(grown.picture().pixel(340, 320), blue); // a stack square beyond the old edge
     }
 
     void followsTheWindowSize()

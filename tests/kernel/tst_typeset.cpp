@@ -71,7 +71,7 @@ class TestTypeset : public QObject
     }
 
     // Every fraction centred on its bar, as long as its numbers and near it at any
-    // size, its whole part level with the bar and left of it, all in one size; the
+    // size, its whole part level with the bar and half a digit left of it, all in one size; the
     // parts of the row apart.
     void verifyTypeset(double points) const
     {
@@ -87,7 +87,9 @@ class TestTypeset : public QObject
             const QRect line = bar(unit.bar)->geometry();
             const QRect whole = ink(label(unit.whole));
             QVERIFY2(whole.left() - reached >= apart, qPrintable(unit.whole));
-            QVERIFY(whole.right() < line.left());
+            // Half a digit between the whole part and its bar: "11 3/6" is not "11−3/6".
+            const double halfDigit = label(unit.whole)->fontMetrics().horizontalAdvance(u'0') / 2.0;
+            QVERIFY2(line.left() - whole.right() - 1 >= halfDigit, qPrintable(unit.whole));
             QVERIFY(qAbs(whole.center().y() - line.center().y()) <= 1);
             for (const QString &name : {unit.whole, unit.numerator, unit.denominator})
                 QCOMPARE(label(name)->font().pointSizeF(), points);

@@ -485,20 +485,26 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("report");
-        QTest::newRow("fits at 100 %") << 100 << QSize(700, 500) << QSize(600, 400) << u"窓"_s << u"大きさ 100%"_s;
+        QTest::addColumn<QString>("detail"); // the report's tooltip
+        const QString oneWindow = u"（画面に合わせて小さく表示：１つの画面）"_s;
+        const QString heading = u"画面に合わせて小さく表示している画面：\n"_s;
+        QTest::newRow("fits at 100 %, not at 125 %")
+            << 100 << QSize(700, 500) << QSize(600, 400) << u"窓"_s
+            << u"大きさ 100%（画面にこれより大きく表示する場所がありません）"_s << QString();
         QTest::newRow("90 %") << 100 << QSize(560, 380) << QSize(540, 360) << u"窓（画面に合わせて 90%）"_s
-                              << u"大きさ 100%（画面に合わせて 窓は 90%）"_s;
-        QTest::newRow("75 %") << 100 << QSize(460, 310) << QSize(450, 300)
-                                        << u"窓（画面に合わせて 75%）"_s << u"大きさ 100%（画面に合わせて 窓は 75%）"_s;
+                              << u"大きさ 100%"_s + oneWindow << heading + u"窓は 90%"_s;
+        QTest::newRow("75 %") << 100 << QSize(460, 310) << QSize(450, 300) << u"窓（画面に合わせて 75%）"_s
+                              << u"大きさ 100%"_s + oneWindow << heading + u"窓は 75%"_s;
         QTest::newRow("67 %") << 100 << QSize(450, 299) << QSize(402, 268) << u"窓（画面に合わせて 67%）"_s
-                              << u"大きさ 100%（画面に合わせて 窓は 67%）"_s;
+                              << u"大きさ 100%"_s + oneWindow << heading + u"窓は 67%"_s;
         QTest::newRow("nothing fits: the smallest")
             << 100 << QSize(200, 150) << QSize(300, 200) << u"窓（画面に合わせて 50%）"_s
-            << u"大きさ 100%（画面に合わせて 窓は 50%）"_s;
+            << u"大きさ 100%"_s + oneWindow << heading + u"窓は 50%"_s;
         QTest::newRow("200 % asked, 150 % fits") << 200 << QSize(1000, 650) << QSize(900, 600)
                                                  << u"窓（画面に合わせて 150%）"_s
-                                                 << u"大きさ 200%（画面に合わせて 窓は 150%）"_s;
-        QTest::newRow("75 % asked") << 75 << QSize(4000, 3000) << QSize(450, 300) << u"窓"_s << u"大きさ 75%"_s;
+                                                 << u"大きさ 200%"_s + oneWindow << heading + u"窓は 150%"_s;
+        QTest::newRow("75 % asked") << 75 << QSize(4000, 3000) << QSize(450, 300) << u"窓"_s << u"大きさ 75%"_s
+                                    << QString();
     }
 
     void aWindowShowsTheLargestStepThatFits()
@@ -508,6 +514,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, title);
         QFETCH(QString, report);
+        QFETCH(QString, detail);
         zoom().setPercent(asked);
         zoom().setAvailableArea(area);
         Window window;
@@ -517,8 +524,12 @@ private slots:
             QVERIFY2(QRect(QPoint(), area).contains(QRect(QPoint(), window.widget.frameGeometry().size())),
                      "the frame fits the area");
         QCOMPARE(window.widget.windowTitle(), title);
-        QCOMPARE(kernel::zoomReportAction(&window.widget)->text(), report);
-        QVERIFY(!kernel::zoomReportAction(&window.widget)->isEnabled());
+        QAction *line = kernel::zoomReportAction(&window.widget);
+        QCOMPARE(line->text(), report);
+        QVERIFY(line->text().size() <= 40);
+        // Naming windows, the line can be pointed at for its tooltip; else it is greyed.
+        QCOMPARE(line->toolTip(), detail.isEmpty() ? report : detail);
+        QCOMPARE(line->isEnabled(), !detail.isEmpty());
         QCOMPARE(zoom().percent(), asked); // the zoom asked for is kept
         // The controls keep their places in the smaller window.
         const double factor = size.width() / 600.0;
@@ -542,12 +553,14 @@ private slots:
         auto large = window(u"エ"_s, 15000, 9000);        // 1000 × 600: 67 %
         auto wider = window(u"オ"_s, 12000, 6000);        // 800 × 400: 75 %
         QAction *report = kernel::zoomReportAction(fits.get());
-        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて ウは 90%、イ・オは 75%、エは 67%）"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて小さく表示：４つの画面）"_s);
+        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nウは 90%\nイ・オは 75%\nエは 67%"_s);
         QCOMPARE(wide->windowTitle(), u"イ（画面に合わせて 75%）"_s);
         QCOMPARE(fits->windowTitle(), u"ア"_s);
         large.reset();
         tall.reset();
-        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて イ・オは 75%）"_s);
+        QCOMPARE(report->text(), u"大きさ 100%（画面に合わせて小さく表示：２つの画面）"_s);
+        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nイ・オは 75%"_s);
         zoom().setAvailableArea(QSize(1000, 700));
         QCOMPARE(report->text(), u"大きさ 100%"_s);
         QCOMPARE(wide->windowTitle(), u"イ"_s);

@@ -39,6 +39,7 @@ struct Window {
     }
 
     QString report() const { return kernel::zoomReportAction(const_cast<QWidget *>(&widget))->text(); }
+    QString detail() const { return kernel::zoomReportAction(const_cast<QWidget *>(&widget))->toolTip(); }
 };
 
 } // namespace
@@ -66,14 +67,15 @@ private slots:
         QTRY_COMPARE(window.widget.screen(), screenNamed(u"Laptop"_s));
         QCOMPARE(window.widget.size(), QSize(1050, 700));
         QCOMPARE(window.widget.windowTitle(), u"窓（画面に合わせて 175%）"_s);
-        QCOMPARE(window.report(), u"大きさ 250%（画面に合わせて 窓は 175%）"_s);
+        QCOMPARE(window.report(), u"大きさ 250%（画面に合わせて小さく表示：１つの画面）"_s);
+        QCOMPARE(window.detail(), u"画面に合わせて小さく表示している画面：\n窓は 175%"_s);
         QVERIFY2(screenNamed(u"Laptop"_s)->availableGeometry().contains(window.widget.frameGeometry()),
                  "whole on the laptop's screen");
         window.widget.move(QPoint(20, 20));
         QTRY_COMPARE(window.widget.screen(), screenNamed(u"Desk"_s));
         QCOMPARE(window.widget.size(), QSize(1500, 1000));
         QCOMPARE(window.widget.windowTitle(), u"窓"_s);
-        QCOMPARE(window.report(), u"大きさ 250%"_s);
+        QCOMPARE(window.report(), u"大きさ 250%（画面にこれより大きく表示する場所がありません）"_s);
     }
 
     // A dialog laid out by Qt's layouts is asked to fit itself again on the other
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), u"ダイアログ"_s);
         dialog.move(screenNamed(u"Laptop"_s)->geometry().topLeft() + QPoint(20, 20));
         QTRY_COMPARE(dialog.windowTitle(), u"ダイアログ（画面に合わせて 75%）"_s);
-        QCOMPARE(window.report(), u"大きさ 100%（画面に合わせて ダイアログは 75%）"_s);
+        QCOMPARE(window.report(), u"大きさ 100%（画面に合わせて小さく表示：１つの画面）"_s);
+        QCOMPARE(window.detail(), u"画面に合わせて小さく表示している画面：\nダイアログは 75%"_s);
         dialog.move(QPoint(20, 20));
         QTRY_COMPARE(dialog.windowTitle(), u"ダイアログ"_s);
         QCOMPARE(window.report(), u"大きさ 100%"_s);

@@ -107,29 +107,42 @@ private slots:
         QCOMPARE(tail2(inputs), expected);
     }
 
-    // More than ten squares keep to the place of ten, the count written on the
-    // last square; ten are drawn as they come.
+    // A stack keeps to the place of ten squares and ends 50 twips above the tiles'
+    // top edge at 5000, so that no square covers a tile's outline: eight squares
+    // cascade by 50 twips, nine and ten closer, more than ten are drawn as ten. From
+    // ten on, the count is written on the last square, 240 twips (a 12-point
+    // label's text) tall.
     void stackKeepsToItsPlace_data()
     {
         QTest::addColumn<qint64>("maisuu");
+        QTest::addColumn<qint64>("squares");
+        QTest::addColumn<double>("step");
         QTest::addColumn<QString>("count");
-        QTest::newRow("ten") << qint64(10) << QString();
-        QTest::newRow("eleven") << qint64(11) << u"×11"_s;
-        QTest::newRow("300") << qint64(300) << u"×300"_s;
-        QTest::newRow("32767") << qint64(32767) << u"×32767"_s;
+        QTest::newRow("eight") << qint64(8) << qint64(8) << 50.0 << QString();
+        QTest::newRow("nine") << qint64(9) << qint64(9) << 350.0 / 8 << QString();
+        QTest::newRow("ten") << qint64(10) << qint64(10) << 350.0 / 9 << u"×10"_s;
+        QTest::newRow("eleven") << qint64(11) << qint64(10) << 350.0 / 9 << u"×11"_s;
+        QTest::newRow("300") << qint64(300) << qint64(10) << 350.0 / 9 << u"×300"_s;
+        QTest::newRow("32767") << qint64(32767) << qint64(10) << 350.0 / 9 << u"×32767"_s;
     }
 
     void stackKeepsToItsPlace()
     {
         QFETCH(qint64, maisuu);
+        QFETCH(qint64, squares);
+        QFETCH(double, step);
         QFETCH(QString, count);
         const Primitives drawn = tail2({.maisuu = maisuu, .tkitenx = 900});
-        Primitives squares;
-        for (qint64 i = 0; i < 10; ++i)
-            squares.push_back(Box{900.0 + 50 * i, 3800.0 + 50 * i, 1700.0 + 50 * i, 4600.0 + 50 * i});
+        Primitives expected;
+        for (qint64 i = 0; i < squares; ++i) {
+            const double shift = step * static_cast<double>(i);
+            expected.push_back(Box{900 + shift, 3800 + shift, 1700 + shift, 4600 + shift});
+        }
+        const double last = step * static_cast<double>(squares - 1);
+        QVERIFY(4600 + last <= 4950);
         if (!count.isEmpty())
-            squares.push_back(Text{1350, 4560, 800, 180, count});
-        QCOMPARE(drawn, squares);
+            expected.push_back(Text{900 + last, 3800 + last + (800 - 240) / 2.0, 800, 240, count});
+        QCOMPARE(drawn, expected);
     }
 };
 

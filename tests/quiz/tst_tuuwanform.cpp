@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("Command2") << u"Command2"_s << QPoint(688, 176) << QSize(129, 33) << u"答えを確かめる"_s
                                   << 12.0;
         QTest::newRow("Label4") << u"Label4"_s << QPoint(680, 224) << QSize(129, 105) << QString() << 48.0;
-        QTest::newRow("Label7") << u"Label7"_s << QPoint(608, 376) << QSize(201, 25) << QString() << 14.25;
+        QTest::newRow("Label7") << u"Label7"_s << QPoint(809, 376) << own << QString() << 14.25;
         QTest::newRow("Label5") << u"Label5"_s << QPoint(584, 416) << QSize(49, 49) << QString() << 36.0;
         QTest::newRow("Label6") << u"Label6"_s << QPoint(648, 424) << QSize(161, 41) << QString() << 20.25;
         QTest::newRow("Label8") << u"Label8"_s << QPoint(8, 320) << QSize(568, 88) << QString() << 14.25;

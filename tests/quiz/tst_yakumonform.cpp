@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("Command5") << u"Command5"_s << QPoint(520, 256) << QSize(177, 41) << u"答えを確かめる"_s
                                   << 12.0;
         QTest::newRow("Label3") << u"Label3"_s << QPoint(600, 384) << own << QString() << 72.0;
-        QTest::newRow("Label2(1)") << u"Label2(1)"_s << QPoint(216, 392) << own << QString() << 48.0;
+        QTest::newRow("Label2(1)") << u"Label2(1)"_s << QPoint(190, 392) << QSize(74, 64) << QString() << 48.0;
         QTest::newRow("Label5") << u"Label5"_s << QPoint(416, 568) << QSize(273, 41) << QString() << 15.75;
         QTest::newRow("Label7") << u"Label7"_s << QPoint(24, 508) << QSize(384, 124) << QString() << 14.25;
     }

@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using namespace Qt::StringLiterals;
 using sheets::Kind;
 using sheets::Level;
@@ -173,7 +178,26 @@ private slots:
         MessageRecorder messages;
         answers.fileName = folder.filePath(u"no folder/sheet.pdf"_s);
         control<QPushButton>(u"Command2"_s)->click();
-        QCOMPARE(messages.texts, QStringList{messages::sheetNotSaved.arg(answers.fileName)});
+        QCOMPARE(messages.texts, QStringList{u"「%1」に保存できませんでした：%2"_s.arg(
+                                     answers.fileName, QString::fromLocal8Bit(strerror(ENOENT)))});
+    }
+
+    // A full disk (a device that is always full) is said in Japanese, and the
+    // device stays a device.
+    void aFullDiskSaysSo()
+    {
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        MessageRecorder messages;
+        answers.fileName = folder.filePath(u"full"_s);
+        const QByteArray device = QFile::encodeName(answers.fileName);
+        if (::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            QSKIP("making a device node needs root");
+        control<QPushButton>(u"Command2"_s)->click();
+        QCOMPARE(messages.texts, QStringList{u"「%1」に保存できませんでした：ディスクがいっぱいです"_s.arg(answers.fileName)});
+        struct stat status {};
+        QCOMPARE(::stat(device.constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
     }
 
     void closedWhileChoosingWritesNothing()

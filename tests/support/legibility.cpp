@@ -1,10 +1,12 @@
 #include "legibility.h"
 
 #include "kernel/layout.h"
+#include "kernel/strippainter.h"
 #include "kernel/surface.h"
 #include "kernel/typeset.h"
 #include "kernel/zoom.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -29,9 +32,9 @@ constexpr int entryHorizontalMargin = 2;
 constexpr int cursorRoom = 1;
 // A whole-unit stack's squares and the band that ten of them fill, in twips.
 constexpr double stackSide = 800;
-constexpr double stackStep = 50;
 constexpr double stackBandTop = 3800;
-constexpr double stackBandBottom = stackBandTop + stackSide + 9 * stackStep;
+constexpr double stackBandBottom = 5000; // the top edge of the tiles below
+constexpr int countedFrom = 10;        // squares of a stack that has its count written
 
 // A control as the check sees it, in the window's coordinates.
 struct Seen {
@@ -86,6 +89,13 @@ Seen seeEntry(const QLineEdit *box, int stackIndex)
         seen.textFault = u"%1 is wider than its box and scrolls"_s.arg(describe(box));
     else if (!clip.contains(ink))
         seen.textFault = u"%1 is cut by its box"_s.arg(describe(box));
+    else if (ink.left() <= line.left() || ink.right() >= line.right())
+        seen.textFault = u"%1 touches the border of its box"_s.arg(describe(box));
+    // The boxes of one typed fraction show their texts at one size.
+    if (const auto *entry = qobject_cast<const kernel::Entry *>(box))
+        for (const kernel::Entry *other : entry->fraction())
+            if (other && !other->text().isEmpty() && other->font().pointSizeF() != box->font().pointSizeF())
+                seen.textFault = u"%1 and %2 of one fraction differ in size"_s.arg(describe(box), describe(other));
     // What lies outside the box is not drawn at all.
     seen.glyphs = ink.intersected(clip).translated(box->pos());
     return seen;
@@ -206,11 +216,24 @@ bool partOfStack(const tiles::Primitive &primitive)
     return box && std::abs(box->x2 - box->x1) == stackSide && std::abs(box->y2 - box->y1) == stackSide;
 }
 
+// The height of the smallest label text the window shows, in its pixels.
+int smallestLabelText(const QList<Seen> &controls)
+{
+    int smallest = std::numeric_limits<int>::max();
+    for (const Seen &control : controls)
+        if (!control.text.isEmpty() && qobject_cast<const QLabel *>(control.widget))
+            smallest = std::min(smallest, QFontInfo(control.widget->font()).pixelSize());
+    return smallest;
+}
+
 // A stack keeps to its band between the buttons and the tiles, inside the window,
-// clear of every tile and every text.
+// clear of every tile, its outline included, and of every text. A stack of ten
+// squares has its count, at least as large as the smallest label text, black on
+// white.
 QStringList stackFaults(const QWidget *window, const QList<Seen> &controls, const tiles::Primitives &drawn)
 {
     const kernel::Scale scale = kernel::scaleOf(window);
+    const double perPixel = kernel::twipsPerPixel / scale.factor;
     QList<QRect> tiles;
     for (const tiles::Primitive &primitive : drawn)
         if (const auto *strips = std::get_if<tiles::StripLines>(&primitive))
@@ -218,23 +241,30 @@ QStringList stackFaults(const QWidget *window, const QList<Seen> &controls, cons
                                       strips->y + strips->spacing * static_cast<double>(strips->count - 1)},
                            scale);
     QStringList found;
-    QRect lastSquare;
-    for (const tiles::Primitive &primitive : drawn) {
-        if (!partOfStack(primitive))
+    int squares = 0; // of the stack drawn last
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const tiles::Primitive &primitive = drawn[i];
+        if (!partOfStack(primitive)) {
+            squares = 0;
             continue;
+        }
         const QRect ink = inkOf(primitive, scale).constFirst();
-        if (std::holds_alternative<tiles::Text>(primitive) && !lastSquare.adjusted(1, 1, -1, -1).contains(ink))
-            found << u"%1 is wider than its square"_s.arg(describe(primitive));
-        lastSquare = ink;
+        if (const auto *count = std::get_if<tiles::Text>(&primitive)) {
+            if (count->height / perPixel < smallestLabelText(controls) - 0.5)
+                found << u"%1 is smaller than the window's labels"_s.arg(describe(primitive));
+        } else if (std::min(std::get<tiles::Box>(primitive).y1, std::get<tiles::Box>(primitive).y2) == stackBandTop) {
+            squares = 1; // a stack's first square
+        } else if (++squares == countedFrom
+                   && (i + 1 == drawn.size() || !std::holds_alternative<tiles::Text>(drawn[i + 1]))) {
+            found << u"%1 ends a stack of ten without its count"_s.arg(describe(primitive));
+        }
         if (!window->rect().contains(ink))
             found << u"%1 leaves the window"_s.arg(describe(primitive));
         if (const auto *square = std::get_if<tiles::Box>(&primitive);
-            square && (std::min(square->y1, square->y2) < stackBandTop || std::max(square->y1, square->y2) > stackBandBottom))
+            square && (std::min(square->y1, square->y2) < stackBandTop || std::max(square->y1, square->y2) >= stackBandBottom))
             found << u"%1 leaves the band of its stack"_s.arg(describe(primitive));
-        // A square of ten reaches over the tile's top edge by a line, as it always has.
-        const QRect body = ink.adjusted(0, 0, 0, -qCeil(stackStep * scale.factor / kernel::twipsPerPixel) - 1);
         for (const QRect &tile : std::as_const(tiles))
-            if (body.intersects(tile))
+            if (ink.intersects(tile))
                 found << u"%1 covers a tile"_s.arg(describe(primitive));
         for (const Seen &control : controls)
             if (!control.text.isEmpty() && ink.intersects(control.glyphs))
@@ -243,14 +273,34 @@ QStringList stackFaults(const QWidget *window, const QList<Seen> &controls, cons
     return found;
 }
 
+// A stack's count stands on white: no pixel of the blue squares shows within its
+// text, so its black glyphs read.
+QStringList countsOnBlue(const QImage &picture, const kernel::Scale &scale, const tiles::Primitives &drawn)
+{
+    const double ratio = picture.devicePixelRatio();
+    QStringList found;
+    for (const tiles::Primitive &primitive : drawn) {
+        if (!std::holds_alternative<tiles::Text>(primitive))
+            continue;
+        const QRect text = inkOf(primitive, scale).constFirst();
+        const QRect inside = QRect(QPointF(text.topLeft() * ratio).toPoint(), QSizeF(text.size() * ratio).toSize())
+                                 .adjusted(1, 1, -1, -1)
+                                 .intersected(picture.rect());
+        bool blue = false;
+        for (int y = inside.top(); y <= inside.bottom() && !blue; ++y)
+            for (int x = inside.left(); x <= inside.right() && !blue; ++x)
+                blue = picture.pixel(x, y) == qRgb(0, 0, 255);
+        if (blue)
+            found << u"%1 stands on blue"_s.arg(describe(primitive));
+    }
+    return found;
+}
+
 // A tile reads as its fraction only while most of it shows its colours: strip
 // lines may cover at most a third of its square.
-QStringList darkTiles(const kernel::DrawingSurface *surface, const tiles::Primitives &drawn)
+QStringList darkTiles(const QImage &picture, const kernel::Scale &scale, const tiles::Primitives &drawn)
 {
-    const QImage picture =
-        const_cast<kernel::DrawingSurface *>(surface)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double ratio = picture.devicePixelRatio();
-    const kernel::Scale scale = kernel::scaleOf(surface);
     QStringList found;
     for (const tiles::Primitive &primitive : drawn) {
         const auto *strips = std::get_if<tiles::StripLines>(&primitive);
@@ -270,6 +320,44 @@ QStringList darkTiles(const kernel::DrawingSurface *surface, const tiles::Primit
                 black += picture.pixel(x, y) == qRgb(0, 0, 0);
         if (3 * black > qint64(inside.width()) * inside.height())
             found << u"%1 make a dark square"_s.arg(describe(primitive));
+    }
+    return found;
+}
+
+// Every share of a tile shows: a tile whose numerator is neither 0 nor its
+// denominator shows at least two device pixels of blue and two of its light
+// background down the middle of its square, however thin its share (1/199,
+// 198/199).
+QStringList hiddenShares(const QImage &picture, const kernel::Scale &scale, const tiles::Primitives &drawn)
+{
+    const double ratio = picture.devicePixelRatio();
+    QStringList found;
+    const tiles::Box *box = nullptr;
+    for (const tiles::Primitive &primitive : drawn) {
+        const auto *strips = std::get_if<tiles::StripLines>(&primitive);
+        if (!strips) {
+            if (const auto *latest = std::get_if<tiles::Box>(&primitive))
+                box = latest;
+            continue;
+        }
+        const double bottom = strips->y + strips->width;
+        if (!box || std::max(box->y1, box->y2) != bottom)
+            continue;
+        const double top = std::min(box->y1, box->y2);
+        if (top <= strips->y || top >= bottom)
+            continue;
+        const QRect square = inkOf(tiles::Box{strips->x, strips->y, strips->x + strips->width, bottom}, scale).constFirst();
+        const int x = qRound(square.center().x() * ratio);
+        int blue = 0, light = 0;
+        for (int y = qFloor(square.top() * ratio); y < qCeil((square.bottom() + 1) * ratio); ++y) {
+            if (!picture.rect().contains(x, y))
+                continue;
+            const QRgb pixel = picture.pixel(x, y);
+            blue += pixel == qRgb(0, 0, 255);
+            light += qGray(pixel) > 128;
+        }
+        if (blue < 2 || light < 2)
+            found << u"%1 shows %2 device pixels of blue and %3 of background"_s.arg(describe(primitive)).arg(blue).arg(light);
     }
     return found;
 }
@@ -343,8 +431,12 @@ QStringList unitFaults(const QWidget *window, const QList<Seen> &controls, const
             found << u"%1 stands apart from its bar %2"_s.arg(describe(number->widget), unit.bar);
     }
     if (whole) {
+        // Half a digit of room, or "11 3/6" reads as "11 − 3/6".
+        const double halfDigit = whole->widget->fontMetrics().horizontalAdvance(u'0') / 2.0;
         if (whole->glyphs.right() >= line.left())
             found << u"%1 is not left of its bar %2"_s.arg(describe(whole->widget), unit.bar);
+        else if (line.left() - whole->glyphs.right() - 1 < halfDigit)
+            found << u"%1 stands within half a digit of its bar %2"_s.arg(describe(whole->widget), unit.bar);
         if (std::abs(whole->glyphs.center().y() - line.center().y()) > centringSlack)
             found << u"%1 is not level with its bar %2"_s.arg(describe(whole->widget), unit.bar);
     }
@@ -359,6 +451,11 @@ QStringList typesetFaults(const QWidget *window, const QList<Seen> &controls)
     QHash<QString, double> sizeOf; // by role and text
     for (const kernel::TypesetRow &row : kernel::typesetRowsOf(window)) {
         QRect before;
+        std::optional<double> digits; // the size of the row's numbers
+        for (const kernel::RowItem &item : row)
+            if (const auto *unit = std::get_if<kernel::FractionUnit>(&item); unit && !digits)
+                if (const Seen *numerator = seenOf(controls, unit->numerator))
+                    digits = pointsOf(numerator);
         for (const kernel::RowItem &item : row) {
             if (const auto *unit = std::get_if<kernel::FractionUnit>(&item)) {
                 found << unitFaults(window, controls, *unit);
@@ -378,15 +475,60 @@ QStringList typesetFaults(const QWidget *window, const QList<Seen> &controls)
             const QRect extent = extentOf(controls, item);
             if (extent.isEmpty())
                 continue;
-            // A third of a digit between a sign and a number, so that "-" and "1" do
-            // not read as "-1".
+            // Half a digit between a sign and a number or a bar, so that "-" and "1"
+            // do not read as "-1" nor a sign as part of a bar.
             const QString name = std::holds_alternative<kernel::Sign>(item) ? std::get<kernel::Sign>(item).label
                                                                              : std::get<kernel::FractionUnit>(item).numerator;
-            const int apart = kernel::control<QWidget>(window, name)->fontMetrics().horizontalAdvance(u'0') / 3;
-            if (!before.isNull() && extent.left() - before.right() < apart)
+            const double apart = kernel::control<QWidget>(window, name)->fontMetrics().horizontalAdvance(u'0') / 2.0;
+            if (!before.isNull() && extent.left() - before.right() - 1 < apart)
                 found << u"%1 runs into what stands before it in its row"_s.arg(name);
             before = extent;
+            // A sign shrinks with its row's numbers, never further.
+            if (const auto *sign = std::get_if<kernel::Sign>(&item)) {
+                const Seen *shown = seenOf(controls, sign->label);
+                if (shown && digits && pointsOf(shown) < *digits)
+                    found << u"%1 is smaller than the numbers of its row"_s.arg(describe(shown->widget));
+            }
         }
+    }
+    return found;
+}
+
+// A minus is drawn as a sign as wide as a plus at the plus's height, never as a
+// hyphen; a sign between two tiles stands in the middle of the gap, clear of both.
+QStringList signFaults(const QList<Seen> &controls, const tiles::Primitives &drawn, const kernel::Scale &scale)
+{
+    QList<QRect> tiles;
+    for (const tiles::Primitive &primitive : drawn)
+        if (const auto *strips = std::get_if<tiles::StripLines>(&primitive))
+            tiles << inkOf(tiles::Box{strips->x, strips->y, strips->x + strips->width, strips->y + strips->width},
+                           scale).constFirst();
+    QStringList found;
+    for (const Seen &seen : controls) {
+        if (!QStringList{u"+"_s, u"\u2212"_s, u"-"_s, u"="_s, u"・"_s}.contains(seen.text))
+            continue;
+        const QFontMetrics metrics = seen.widget->fontMetrics();
+        const QRect plus = metrics.tightBoundingRect(u"+"_s);
+        if (seen.text == u"-"_s)
+            found << u"%1 shows a hyphen for a minus"_s.arg(describe(seen.widget));
+        if (seen.text == u"\u2212"_s && metrics.horizontalAdvance(seen.text) < metrics.horizontalAdvance(u"+"_s))
+            found << u"%1 is narrower than a plus (%2 pixels)"_s.arg(describe(seen.widget)).arg(plus.width());
+        QRect left, right;
+        for (const QRect &tile : std::as_const(tiles)) {
+            if (tile.top() > seen.glyphs.bottom() || tile.bottom() < seen.glyphs.top())
+                continue;
+            if (tile.right() < seen.glyphs.center().x() && (left.isNull() || tile.right() > left.right()))
+                left = tile;
+            if (tile.left() > seen.glyphs.center().x() && (right.isNull() || tile.left() < right.left()))
+                right = tile;
+        }
+        if (left.isNull() || right.isNull())
+            continue;
+        if (seen.glyphs.left() <= left.right() + 1 || seen.glyphs.right() >= right.left() - 1)
+            found << u"%1 touches a tile beside it"_s.arg(describe(seen.widget));
+        const int middle = (left.right() + right.left()) / 2;
+        if (std::abs(seen.glyphs.center().x() - middle) > centringSlack)
+            found << u"%1 is not in the middle of the gap between its tiles"_s.arg(describe(seen.widget));
     }
     return found;
 }
@@ -433,7 +575,12 @@ QStringList faults(const QWidget *window)
 
     if (const auto *surface = window->findChild<const kernel::DrawingSurface *>(QString(), Qt::FindDirectChildrenOnly)) {
         found << stackFaults(window, controls, surface->primitives());
-        found << darkTiles(surface, surface->primitives());
+        found << signFaults(controls, surface->primitives(), kernel::scaleOf(surface));
+        const QImage picture =
+            const_cast<kernel::DrawingSurface *>(surface)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        found << darkTiles(picture, kernel::scaleOf(surface), surface->primitives());
+        found << countsOnBlue(picture, kernel::scaleOf(surface), surface->primitives());
+        found << hiddenShares(picture, kernel::scaleOf(surface), surface->primitives());
         for (const tiles::Primitive &primitive : surface->primitives()) {
             const QList<QRect> ink = inkOf(primitive, kernel::scaleOf(window));
             for (const Seen &control : controls) {

@@ -1,0 +1,284 @@
+#include "windowzoom.h"
+
+#include "fonts.h"
+#include "screenwatch.h"
+#include "zoomactions.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kernel {
+
+namespace {
+
+QMenuBar *menuBarOf(const QWidget *window)
+{
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    return main ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
+}
+
+int menuBarHeight(const QWidget *window)
+{
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    return main && main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+}
+
+// The menu bar's height at factor, from its height at the window's present
+// factor: never less than now, since the bar's margins do not shrink with its
+// font, and at a larger factor grown with it.
+int menuBarHeight(const QWidget *window, double factor, double present)
+{
+    return qCeil(menuBarHeight(window) * std::max(1.0, factor / present));
+}
+
+std::vector<WindowZoom *> &windowZooms()
+{
+    static std::vector<WindowZoom *> list;
+    return list;
+}
+
+bool isIdentity(const Scale &scale)
+{
+    return scale.factor == 1 && scale.origin.isNull();
+}
+
+} // namespace
+
+WindowZoom::WindowZoom(QWidget *window)
+    : QObject(window)
+    , window_(window)
+{
+    setObjectName(u"zoom"_s);
+    windowZooms().push_back(this);
+    Zoom &zoom = Zoom::instance();
+    actions_ = new ZoomActions(this);
+    window->installEventFilter(this);
+    zoom.watchScreens();
+    scale_ = computeScale();
+    actions_->refresh(zoom.ceiling());
+}
+
+WindowZoom::~WindowZoom()
+{
+    std::erase(windowZooms(), this);
+    Zoom::instance().refreshActions();
+}
+
+WindowZoom *WindowZoom::of(const QWidget *widget)
+{
+    return widget->window()->findChild<WindowZoom *>(u"zoom"_s, Qt::FindDirectChildrenOnly);
+}
+
+WindowZoom *WindowZoom::orCreate(QWidget *widget)
+{
+    WindowZoom *found = of(widget);
+    return found ? found : new WindowZoom(widget->window());
+}
+
+const std::vector<WindowZoom *> &WindowZoom::all()
+{
+    return windowZooms();
+}
+
+void WindowZoom::setClient(const QSize &twips, bool fixedSize)
+{
+    clientTwips_ = twips;
+    caption_ = window_->windowTitle();
+    fixedSize_ = fixedSize;
+    hasClient_ = true;
+    apply();
+}
+
+void WindowZoom::add(QWidget *control, const std::function<void(const Scale &)> &apply)
+{
+    followers_.push_back({control, apply});
+    if (!isIdentity(scale_))
+        apply(scale_);
+}
+
+QSize WindowZoom::clientAt(double factor) const
+{
+    const Scale scale{factor, {}};
+    return {scale.length(clientTwips_.width()), scale.length(clientTwips_.height())};
+}
+
+QSize WindowZoom::frameAndMenu(double factor) const
+{
+    QSize extra(0, menuBarHeight(window_, factor, menuFactor_));
+    if (!window_->isFullScreen())
+        extra += frame();
+    return extra;
+}
+
+// The window's frame; until the system has framed it, the frame of one that is
+// framed, since the system frames every window of the program alike.
+QSize WindowZoom::frame() const
+{
+    const auto frameOf = [](const QWidget *window) {
+        return window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+    };
+    if (!frameOf(window_).isNull())
+        return frameOf(window_);
+    for (const WindowZoom *other : all()) {
+        if (!other->window_->isFullScreen() && !frameOf(other->window_).isNull())
+            return frameOf(other->window_);
+    }
+    return QSize(0, 0);
+}
+
+int WindowZoom::largestFitting(const QSize &area) const
+{
+    int largest = zoomSteps[0];
+    for (int step : zoomSteps) {
+        const QSize needed = clientAt(step / 100.0) + frameAndMenu(step / 100.0);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            largest = step;
+    }
+    return largest;
+}
+
+Scale WindowZoom::computeScale() const
+{
+    const Zoom &zoom = Zoom::instance();
+    if (!hasClient_)
+        return {zoom.percent() / 100.0, {}};
+    if (!fullScreen_) {
+        const int percent = std::min(zoom.percent(), largestFitting(zoom.availableArea(window_)));
+        return {percent / 100.0, {}};
+    }
+    const QSize screen = zoom.screenArea(window_) - QSize(0, menuBarHeight(window_));
+    const double factor = largestFitting(screen) / 100.0;
+    const QSize free = screen - clientAt(factor);
+    return {factor, QPoint(std::max(0, free.width() / 2), std::max(0, free.height() / 2))};
+}
+
+void WindowZoom::apply()
+{
+    stale_ = false;
+    const Scale before = scale_;
+    scale_ = computeScale();
+    // The menu bar first: the window makes room for it at its new height.
+    scaleMenus();
+    showStepInCaption();
+    if (hasClient_ && !fullScreen_) {
+        const QSize size = clientAt(scale_.factor) + QSize(0, menuBarHeight(window_));
+        if (fixedSize_)
+            window_->setFixedSize(size);
+        else
+            window_->resize(size);
+        keepOnScreen();
+    }
+    if (!isIdentity(scale_) || !isIdentity(before)) {
+        for (const Follower &follower : followers_) {
+            if (follower.control)
+                follower.apply(scale_);
+        }
+    }
+    window_->update();
+    // Another window's 表示 menu may name this one.
+    Zoom::instance().refreshActions();
+}
+
+bool WindowZoom::showsLess() const
+{
+    return hasClient_ && !fullScreen_ && shownStep() < Zoom::instance().percent();
+}
+
+// Menus are windows of their own, which take no font from the bar.
+void WindowZoom::scaleMenus()
+{
+    QMenuBar *bar = menuBarOf(window_);
+    if (!bar)
+        return;
+    menuFactor_ = scale_.factor;
+    bar->setFont(scaledFont(QApplication::font(bar), scale_.factor));
+    for (QMenu *menu : bar->findChildren<QMenu *>())
+        menu->setFont(scaledFont(QApplication::font(menu), scale_.factor));
+}
+
+void WindowZoom::showStepInCaption()
+{
+    if (hasClient_)
+        window_->setWindowTitle(showsLess() ? fittedCaption(caption_, shownStep()) : caption_);
+}
+
+void WindowZoom::follow()
+{
+    if (needsLayout())
+        apply();
+}
+
+// Fitted to its screen anew: laid out again where it would show another step or
+// stand elsewhere in full screen, else only kept whole on the screen.
+void WindowZoom::refit()
+{
+    if (computeScale() != scale_) {
+        markStale();
+        follow();
+    } else if (!fullScreen_) {
+        keepOnScreen();
+    }
+}
+
+// A window grown near the edge of its screen moves back onto it, whole.
+void WindowZoom::keepOnScreen()
+{
+    const QScreen *screen = window_->screen();
+    if (!window_->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        window_->move(inside);
+}
+
+void WindowZoom::toggleFullScreen()
+{
+    fullScreen_ = !fullScreen_;
+    if (fullScreen_) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager to honour the request the window would keep its size.
+        const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            window_->setGeometry(QRect(screen->geometry().topLeft(), Zoom::instance().screenArea(window_)));
+        window_->showFullScreen();
+    } else {
+        window_->showNormal();
+    }
+    apply();
+    Zoom::instance().refreshActions();
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != window_)
+        return false;
+    // A window shown has its own frame now, which may leave room for a smaller step only.
+    if (event->type() == QEvent::Show && computeScale() != scale_)
+        markStale();
+    if (event->type() == QEvent::Show)
+        followScreenOf(window_, this, &WindowZoom::refit);
+    // A minimised window left behind by a change of zoom catches up as it shows again.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+        follow();
+    // A window opened or shown anew may lower the largest step that fits.
+    if (event->type() == QEvent::Show)
+        Zoom::instance().refreshActions();
+    return false;
+}
+
+} // namespace kernel
