@@ -1,6 +1,8 @@
 #include "commandline.h"
 
 #include "kernel/messages.h"
+#include "record/exporting.h"
+#include "record/folder.h"
 #include "sheets/sheetpages.h"
 
 #include <QCommandLineParser>
@@ -34,6 +36,7 @@ struct Options {
     QCommandLineOption noAnswers{u"no-answers"_s};
     QCommandLineOption number{u"number"_s, QString(), u"number"_s};
     QCommandLineOption output{u"output"_s, QString(), u"file"_s};
+    QCommandLineOption exportRecord{u"export-record"_s, QString(), u"file"_s};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options)
@@ -41,7 +44,7 @@ void addOptions(QCommandLineParser &parser, const Options &options)
     // -platform as Qt spells it, one dash and a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.sheet, options.count, options.mixed,
-                       options.noAnswers, options.number, options.output});
+                       options.noAnswers, options.number, options.output, options.exportRecord});
     for (const QString &name : qtValueOptions)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
     for (const QString &name : qtFlagOptions)
@@ -129,6 +132,11 @@ Request read(const QStringList &arguments)
         return asking(Request::Action::Version);
     if (parser.isSet(options.sheet))
         return sheetRequest(parser, options);
+    if (parser.isSet(options.exportRecord)) {
+        Request request = asking(Request::Action::ExportRecord);
+        request.output = parser.value(options.exportRecord);
+        return request;
+    }
     const bool sheetOptions = std::ranges::any_of(
         std::initializer_list<const QCommandLineOption *>{&options.count, &options.mixed, &options.noAnswers,
                                                           &options.number, &options.output},
@@ -151,6 +159,7 @@ std::optional<int> answer(const Request &request, QTextStream &out, QTextStream 
         return 1;
     case Request::Action::Windows:
     case Request::Action::Sheet:
+    case Request::Action::ExportRecord:
         break;
     }
     return std::nullopt;
@@ -169,6 +178,18 @@ int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
         return 1;
     }
     out << messages::sheetWritten.arg(file, QString::number(request.sheet.number)) << Qt::flush;
+    return 0;
+}
+
+int exportRecord(const Request &request, QTextStream &out, QTextStream &err)
+{
+    const QString file = QFileInfo(request.output).absoluteFilePath();
+    const record::Exported exported = record::exportRecord(record::recordFile(), file);
+    if (!exported.ok) {
+        err << messages::recordNotExported.arg(file, exported.reason) << Qt::flush;
+        return 1;
+    }
+    out << messages::recordExported.arg(file).arg(exported.answers) << Qt::flush;
     return 0;
 }
 

@@ -15,10 +15,10 @@ namespace commandline {
 
 // What the command line asks for.
 struct Request {
-    enum class Action { Windows, Help, Version, Sheet, Refused };
+    enum class Action { Windows, Help, Version, Sheet, ExportRecord, Refused };
     Action action = Action::Windows;
     sheets::SheetOptions sheet; // with --sheet
-    QString output;             // the PDF file of --output
+    QString output;             // the PDF file of --output, the CSV file of --export-record
     QString refusal;            // one line saying what is wrong, for Refused
 };
 
@@ -35,5 +35,9 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextS
 // Writes the sheet the request asks for and says where on out, or what went wrong on
 // err; returns the exit code. Needs a GUI application for the fonts.
 int writeSheet(const Request &request, QTextStream &out, QTextStream &err);
+
+// Writes the learning record into the CSV file the request names and says so on
+// out, or what went wrong on err; returns the exit code. Needs no display.
+int exportRecord(const Request &request, QTextStream &out, QTextStream &err);
 
 } // namespace commandline

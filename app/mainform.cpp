@@ -87,6 +87,7 @@ const Command commands[] = {
     {Place::FileMenu, u"tuuwan"_s, u"ヴォリン"_s, &Program::showTuuwanForm},
     {Place::FileMenu, u"hai"_s, {}, nullptr},
     {Place::FileMenu, u"purinto"_s, u"プリントを作る…"_s, &Program::showSheetForm},
+    {Place::FileMenu, u"kiroku"_s, u"学習の記録…"_s, &Program::showRecordForm},
     {Place::FileMenu, u"end"_s, u"終了"_s, &Program::end},
     {Place::HelpMenu, u"yakutuka"_s, u"ピコル使い方"_s, &Program::showYakutuka},
     {Place::HelpMenu, u"tuutuka"_s, u"ナムリ使い方"_s, &Program::showTuutuka},

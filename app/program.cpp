@@ -7,6 +7,7 @@
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "kernel/windows.h"
+#include "record/recordform.h"
 #include "sheets/sheetform.h"
 #include "tools/yakuform.h"
 
@@ -37,6 +38,7 @@ Program::~Program()
     delete tuuwantuka_;
     delete version_;
     delete sheetForm_;
+    delete recordForm_;
 }
 
 void Program::showLauncher() { kernel::showOnce(launcher_, *this); }
@@ -54,6 +56,7 @@ void Program::showYakuwantuka() { kernel::showOnce(yakuwantuka_, usage::yakuwant
 void Program::showTuuwantuka() { kernel::showOnce(tuuwantuka_, usage::tuuwantukaWindow); }
 void Program::showVersion() { kernel::showOnce(version_); }
 void Program::showSheetForm() { kernel::showOnce(sheetForm_); }
+void Program::showRecordForm() { kernel::showOnce(recordForm_); }
 
 void Program::end()
 {
@@ -63,7 +66,7 @@ void Program::end()
     // Closing defers each deletion to the event loop, so every pointer stays good.
     const QList<QWidget *> windows = {launcher_, yakuForm_, form1_, tasiForm_, hikiForm_, yakumonForm_, tuuwanForm_,
                                       yakutuka_, tuutuka_, tasituka_, hikituka_, yakuwantuka_, tuuwantuka_, version_,
-                                      sheetForm_};
+                                      sheetForm_, recordForm_};
     for (QWidget *window : windows) {
         if (window)
             window->close();

@@ -10,6 +10,7 @@
 class FormVersion;
 class HikiForm;
 class MainForm;
+class RecordForm;
 namespace sheets {
 class SheetForm;
 }
@@ -45,6 +46,7 @@ public:
     void showTuuwantuka();
     void showVersion();
     void showSheetForm();
+    void showRecordForm();
 
     // Ends the whole program at once, whatever windows are open.
     void end();
@@ -70,4 +72,5 @@ private:
     QPointer<UsageForm> tuuwantuka_;
     QPointer<FormVersion> version_;
     QPointer<sheets::SheetForm> sheetForm_;
+    QPointer<RecordForm> recordForm_;
 };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -130,10 +131,12 @@ QFont messageFont(const QWidget *window, const QFont &plain)
     return font;
 }
 
-void showBox(MessageGuard *guard, QWidget *window, const QString &text)
+void showBox(MessageGuard *guard, QWidget *window, const QString &text, const QImage &picture)
 {
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, messages::applicationTitle, text, QMessageBox::Ok, window);
+    if (!picture.isNull())
+        box->setIconPixmap(QPixmap::fromImage(picture));
     box->setTextFormat(Qt::PlainText);
     box->setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
     box->button(QMessageBox::Ok)->setIcon(QIcon());
@@ -152,6 +155,11 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text)
 
 bool message(QWidget *window, const QString &text)
 {
+    return message(window, text, QImage());
+}
+
+bool message(QWidget *window, const QString &text, const QImage &picture)
+{
     if (!window)
         return false;
     QPointer<MessageGuard> guard = MessageGuard::of(window);
@@ -161,7 +169,7 @@ bool message(QWidget *window, const QString &text)
     if (replacement())
         replacement()(text);
     else
-        showBox(guard, window, text);
+        showBox(guard, window, text, picture);
     // A window deleted outright takes its guard with it.
     if (!guard)
         return false;

@@ -74,6 +74,21 @@ inline const QString commonAnswer = u"答えは %1分の%2 と %1分の%3 です
 
 } // namespace hints
 
+// The learning record. A record file that cannot be read is kept under the name
+// given; the record stops for the run, with the reason, when it cannot be written.
+inline const QString recordSetAside = u"学習の記録のファイルが読めなかったので、「%1」という名前で残し、"
+                                      u"新しい記録を始めました。"_s;
+inline const QString recordOff = u"学習の記録を保存できません（%1）。問題はこのまま続けられますが、"
+                                 u"記録はされません。"_s;
+inline const QString recordReadOnly = u"書きこむ許可がありません"_s;
+inline const QString recordDiskFull = u"ディスクがいっぱいです"_s;
+inline const QString recordUnreadable = u"学習の記録を読めません"_s;
+inline const QString recordEmpty = u"まだ記録がありません。ケスタかヴォリンで問題をといてみましょう。"_s;
+inline const QString recordSaved = u"「%1」に学習の記録を書き出しました"_s;
+inline const QString classRefused = u"「%1」の %2 行目が学習の記録の列と合わないので、読みこめませんでした"_s;
+inline const QString classEmpty = u"このフォルダーには、学習の記録のCSVファイルがありません"_s;
+inline const QString recordNotSaved = u"「%1」に学習の記録を書き出せませんでした（%2）"_s;
+
 // The sheet dialog.
 inline const QString sheetNotSaved = u"「%1」に保存できませんでした"_s;
 
@@ -88,6 +103,8 @@ inline const QString commandLineHelp =
     u"オプション:\n"
     u"  -h, --help          この説明を表示して終わります\n"
     u"  -v, --version       バージョンを表示して終わります\n"
+    u"  --export-record ファイル.csv\n"
+    u"                      学習の記録（クイズの答えとまちがいの種類）をCSVに書き出します\n"
     u"\n"
     u"プリント（画面を開かずにPDFを作ります）:\n"
     u"  --sheet 種類        約分、通分、たし算、ひき算（reduce, common, add, subtract）\n"
@@ -112,6 +129,8 @@ inline const QString sheetOptionsWithoutSheet =
     u"polkano: --count、--mixed、--no-answers、--number、--output は --sheet といっしょに使います。\n"_s;
 inline const QString sheetNotWritten = u"polkano: 「%1」に書き出せませんでした。\n"_s;
 inline const QString sheetWritten = u"「%1」にプリントを書き出しました（プリント番号 %2）。\n"_s;
+inline const QString recordExported = u"「%1」に学習の記録を書き出しました（答え %2 こ）。\n"_s;
+inline const QString recordNotExported = u"polkano: 「%1」に学習の記録を書き出せませんでした（%2）。\n"_s;
 inline const QString noDisplay = u"polkano: 画面（ディスプレイ）を開けませんでした。"
                                  u"デスクトップの中で起動してください。\n"_s;
 

@@ -26,20 +26,36 @@ bool isDividedFrom(qint64 part, qint64 whole)
 }
 
 // The first of the mistakes that the answer x / y to N / D, in lowest terms n / d, makes.
-QString mistake(qint64 N, qint64 D, qint64 n, qint64 d, qint64 x, qint64 y)
+Diagnosis mistake(qint64 N, qint64 D, qint64 n, qint64 d, qint64 x, qint64 y)
 {
     if (x == N && y == D)
-        return messages::hints::problemItself;
+        return {record::Mistake::ProblemItself, messages::hints::problemItself};
     if (isScaledFrom(x, y, n, d))
-        return messages::hints::reduceFurther;
+        return {record::Mistake::ReduceFurther, messages::hints::reduceFurther};
     if (isScaledFrom(y, x, n, d))
-        return messages::hints::upsideDown;
+        return {record::Mistake::UpsideDown, messages::hints::upsideDown};
     if ((x == N && isDividedFrom(y, D)) || (y == D && isDividedFrom(x, N)))
-        return messages::hints::divideBoth;
-    return messages::hints::sizeChanged;
+        return {record::Mistake::DivideBoth, messages::hints::divideBoth};
+    return {record::Mistake::SizeChanged, messages::hints::sizeChanged};
+}
+
+// The mistake of a wrong answer.
+Diagnosis diagnose(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator)
+{
+    const qint64 common = std::gcd(numerator, denominator);
+    return mistake(numerator, denominator, numerator / common, denominator / common, answerNumerator,
+                   answerDenominator);
 }
 
 } // namespace
+
+record::Mistake reductionMistake(qint64 numerator, qint64 denominator, qint64 answerNumerator,
+                                 qint64 answerDenominator)
+{
+    if (isLowestTerms(numerator, denominator, answerNumerator, answerDenominator))
+        return record::Mistake::None;
+    return diagnose(numerator, denominator, answerNumerator, answerDenominator).kind;
+}
 
 QString reductionHint(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator,
                       int tries)
@@ -49,9 +65,7 @@ QString reductionHint(qint64 numerator, qint64 denominator, qint64 answerNumerat
     const qint64 common = std::gcd(numerator, denominator);
     const qint64 lowestNumerator = numerator / common;
     const qint64 lowestDenominator = denominator / common;
-    return hintOnTry(tries,
-                     mistake(numerator, denominator, lowestNumerator, lowestDenominator, answerNumerator,
-                             answerDenominator),
+    return hintOnTry(tries, diagnose(numerator, denominator, answerNumerator, answerDenominator).text,
                      messages::hints::greatestCommonDivisor.arg(numerator).arg(denominator).arg(common),
                      messages::hints::reductionAnswer.arg(lowestDenominator).arg(lowestNumerator));
 }

@@ -15,6 +15,7 @@
 #include "quiz/bark.h"
 #include "quiz/tuuwanform.h"
 #include "quiz/yakumonform.h"
+#include "record/recordform.h"
 #include "sheets/sheetform.h"
 #include "tools/form1.h"
 #include "tools/yakuform.h"
@@ -105,6 +106,8 @@ class TestLegibility : public QObject
             return new FormVersion;
         if (name == u"sheetForm"_s)
             return new sheets::SheetForm;
+        if (name == u"recordForm"_s)
+            return new RecordForm;
         return open(name);
     }
 
@@ -112,7 +115,7 @@ class TestLegibility : public QObject
     const QStringList everyWindow{u"mainForm"_s,        u"ピコル"_s,       u"ナムリ"_s,         u"ルベッタ"_s,
                                   u"モルジェ"_s,        u"ケスタ"_s,       u"ヴォリン"_s,       u"Formyakutuka"_s,
                                   u"Formtuutuka"_s,     u"Formtasituka"_s, u"Formhikituka"_s,   u"Formyakuwantuka"_s,
-                                  u"Formtuuwantuka"_s,  u"Formversion"_s,  u"sheetForm"_s};
+                                  u"Formtuuwantuka"_s,  u"Formversion"_s,  u"sheetForm"_s,      u"recordForm"_s};
 
     static void perform(QWidget *window, const QString &step)
     {

@@ -2,6 +2,7 @@
 
 #include "kernel/message.h"
 #include "kernel/numbers.h"
+#include "record/clock.h"
 
 MessageRecorder::MessageRecorder()
 {
@@ -41,4 +42,15 @@ double UniformSequence::drawFor(long long value, long long count, long long base
 {
     // The middle of the value's share of [0, 1), safely away from both ends.
     return (static_cast<double>(value - base) + 0.5) / static_cast<double>(count);
+}
+
+FixedClock::FixedClock(const QDateTime &time)
+    : time_(time)
+{
+    record::setClock([this] { return time_; });
+}
+
+FixedClock::~FixedClock()
+{
+    record::setClock({});
 }

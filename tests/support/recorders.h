@@ -3,6 +3,7 @@
 // Fixtures that replace the program's seams while a test runs, so that no test
 // blocks on a message box or depends on chance.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -41,4 +42,21 @@ public:
 private:
     std::vector<double> values_;
     std::size_t next_ = 0;
+};
+
+// Replaces the learning record's clock: time stands still at the given moment
+// until the test moves it on.
+class FixedClock
+{
+public:
+    explicit FixedClock(const QDateTime &time);
+    ~FixedClock();
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+
+    void advance(qint64 seconds) { time_ = time_.addSecs(seconds); }
+    QDateTime time() const { return time_; }
+
+private:
+    QDateTime time_;
 };
