@@ -46,6 +46,7 @@ public:
     }
 
     bool closed() const { return closed_; }
+    bool open() const { return open_ > 0; }
 
     void messageOpened() { ++open_; }
 
@@ -175,6 +176,12 @@ bool message(QWidget *window, const QString &text, const QImage &picture)
         return false;
     guard->messageClosed();
     return !guard->closed();
+}
+
+bool messageOpen(QWidget *window)
+{
+    const auto *guard = window->findChild<MessageGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    return guard && guard->open();
 }
 
 void setMessageShower(MessageShower shower)

@@ -20,6 +20,9 @@ namespace kernel {
 // The same, with a picture beside the text that says it again (a game's summary).
 [[nodiscard]] bool message(QWidget *window, const QString &text, const QImage &picture);
 
+// Whether a message of the window is open now (its handler waits in it).
+bool messageOpen(QWidget *window);
+
 // Tests replace the box so that nothing blocks: the replacement runs instead of
 // the box and returns when the "box" is closed. An empty function restores it.
 // The window's guard works around the replacement as around the box, so that a

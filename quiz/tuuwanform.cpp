@@ -183,7 +183,8 @@ void TuuwanForm::wrongAnswer(const quiz::CommonProblem &problem, const quiz::Com
 // おわる
 void TuuwanForm::Command3_Click()
 {
-    if (showSummary())
+    // Pressed while a message is open (a screen reader can), the window just closes.
+    if (kernel::messageOpen(this) || showSummary())
         close();
 }
 

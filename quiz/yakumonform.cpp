@@ -114,7 +114,8 @@ void YakumonForm::Command1_Click()
 // おわる
 void YakumonForm::Command2_Click()
 {
-    if (showSummary())
+    // Pressed while a message is open (a screen reader can), the window just closes.
+    if (kernel::messageOpen(this) || showSummary())
         close();
 }
 

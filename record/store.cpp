@@ -22,6 +22,11 @@ std::unique_ptr<Store> &sharedStore()
 
 } // namespace
 
+void Store::closeAtTheEnd()
+{
+    qAddPostRoutine(&Store::closeShared);
+}
+
 Store::Store(const QString &path)
     : writer_(new Writer(path, [this](const QString &notice) {
         const QMutexLocker lock(&mutex_);
@@ -73,8 +78,6 @@ Store &Store::shared()
 {
     if (!sharedStore()) {
         sharedStore() = std::make_unique<Store>(recordFile());
-        // Written out while the application can still reach the record's thread.
-        qAddPostRoutine(&Store::closeShared);
     }
     return *sharedStore();
 }

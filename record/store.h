@@ -38,6 +38,10 @@ public:
     // Writes what is left and closes the program's record; the next use opens the
     // file anew (tests give each case a folder of its own).
     static void closeShared();
+    // Has the program's record written out and closed at the application's end,
+    // before Qt SQL drops its connections: called once the file is open, after Qt
+    // SQL has set its own routine up, so that this one runs first.
+    static void closeAtTheEnd();
 
 private:
     QThread thread_;

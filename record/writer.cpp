@@ -2,6 +2,7 @@
 
 #include "reasons.h"
 #include "schema.h"
+#include "store.h"
 
 #include "kernel/messages.h"
 
@@ -80,6 +81,7 @@ bool Writer::open(const QDateTime &now)
         return false;
     }
     opened_ = true;
+    Store::closeAtTheEnd();
     return true;
 }
 
