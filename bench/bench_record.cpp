@@ -34,9 +34,7 @@ void answerHandedToTheRecord(benchmark::State &state)
     int i = 0;
     for (auto _ : state)
         store.add(anAnswer(game, ++i));
-    state.PauseTiming();
-    store.waitForWrites();
-    state.ResumeTiming();
+    store.waitForWrites(); // after the timed loop
 }
 BENCHMARK(answerHandedToTheRecord)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
