@@ -3,6 +3,8 @@
 #include "kernel/messages.h"
 #include "record/exporting.h"
 #include "record/folder.h"
+#include "record/reading.h"
+#include "reviewsheet.h"
 #include "sheets/sheetpages.h"
 
 #include <QCommandLineParser>
@@ -37,6 +39,7 @@ struct Options {
     QCommandLineOption number{u"number"_s, QString(), u"number"_s};
     QCommandLineOption output{u"output"_s, QString(), u"file"_s};
     QCommandLineOption exportRecord{u"export-record"_s, QString(), u"file"_s};
+    QCommandLineOption fromRecord{u"from-record"_s};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options)
@@ -44,7 +47,7 @@ void addOptions(QCommandLineParser &parser, const Options &options)
     // -platform as Qt spells it, one dash and a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.sheet, options.count, options.mixed,
-                       options.noAnswers, options.number, options.output, options.exportRecord});
+                       options.noAnswers, options.number, options.output, options.exportRecord, options.fromRecord});
     for (const QString &name : qtValueOptions)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
     for (const QString &name : qtFlagOptions)
@@ -90,9 +93,13 @@ std::optional<int> wholeNumber(const QString &text)
 Request sheetRequest(const QCommandLineParser &parser, const Options &options)
 {
     const QString kindText = parser.value(options.sheet);
-    const std::optional<sheets::Kind> kind = sheets::kindNamed(kindText);
+    // A review sheet's kind comes from the record, when the sheet is written.
+    const bool review = kindText == u"review"_s;
+    const std::optional<sheets::Kind> kind = review ? sheets::Kind::Reduction : sheets::kindNamed(kindText);
     if (!kind)
         return refused(messages::unknownSheetKind.arg(kindText));
+    if (review != parser.isSet(options.fromRecord))
+        return refused(messages::reviewNeedsRecord);
     const QString countText = parser.isSet(options.count) ? parser.value(options.count) : u"10"_s;
     const std::optional<int> count = wholeNumber(countText);
     if (!count || !std::ranges::count(sheets::sheetCounts, *count))
@@ -111,6 +118,8 @@ Request sheetRequest(const QCommandLineParser &parser, const Options &options)
     request.sheet = {.kind = *kind, .count = *count, .mixed = mixed, .answers = !parser.isSet(options.noAnswers),
                      .number = quint32(*number)};
     request.output = parser.value(options.output);
+    request.fromRecord = review;
+    request.name = parser.value(u"name"_s);
     return request;
 }
 
@@ -139,7 +148,7 @@ Request read(const QStringList &arguments)
     }
     const bool sheetOptions = std::ranges::any_of(
         std::initializer_list<const QCommandLineOption *>{&options.count, &options.mixed, &options.noAnswers,
-                                                          &options.number, &options.output},
+                                                          &options.number, &options.output, &options.fromRecord},
         [&](const QCommandLineOption *option) { return parser.isSet(*option); });
     return sheetOptions ? refused(messages::sheetOptionsWithoutSheet) : Request{};
 }
@@ -173,7 +182,18 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextS
 int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
 {
     const QString file = QFileInfo(request.output).absoluteFilePath();
-    if (!sheets::writePdf(file, request.sheet)) {
+    sheets::SheetOptions sheet = request.sheet;
+    if (request.fromRecord) {
+        const std::optional<QList<record::Row>> rows = record::readRecord(record::recordFile());
+        const std::optional<sheets::SheetOptions> review =
+            rows ? reviewSheet(*rows, request.name, sheet.count, sheet.number) : std::nullopt;
+        if (!review) {
+            err << messages::reviewNothing << Qt::flush;
+            return 1;
+        }
+        sheet = *review;
+    }
+    if (!sheets::writePdf(file, sheet)) {
         err << messages::sheetNotWritten.arg(file) << Qt::flush;
         return 1;
     }

@@ -19,6 +19,8 @@ struct Request {
     Action action = Action::Windows;
     sheets::SheetOptions sheet; // with --sheet
     QString output;             // the PDF file of --output, the CSV file of --export-record
+    bool fromRecord = false;    // --sheet review --from-record: the problems got wrong
+    QString name;               // whose, with --name; everyone's when empty
     QString refusal;            // one line saying what is wrong, for Refused
 };
 

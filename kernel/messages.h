@@ -114,6 +114,8 @@ inline const QString commandLineHelp =
     u"  --number 番号       プリント番号 1〜99999（同じ番号で同じ問題になります。\n"
     u"                      はじめは新しい番号）\n"
     u"  --output ファイル   書き出すPDFファイル（あれば、書き終えてから置きかえます）\n"
+    u"  --sheet review --from-record [--name 名前]\n"
+    u"                      学習の記録のまちがえた問題（足りなければ同じ種類の新しい問題）で作ります\n"
     u"\n"
     u"Qt の -platform、-style、-reverse、-session なども使えます。\n"_s;
 inline const QString unknownArgument = u"polkano: 「%1」は使えません。"
@@ -129,6 +131,8 @@ inline const QString sheetOptionsWithoutSheet =
     u"polkano: --count、--mixed、--no-answers、--number、--output は --sheet といっしょに使います。\n"_s;
 inline const QString sheetNotWritten = u"polkano: 「%1」に書き出せませんでした。\n"_s;
 inline const QString sheetWritten = u"「%1」にプリントを書き出しました（プリント番号 %2）。\n"_s;
+inline const QString reviewNeedsRecord = u"polkano: --sheet review と --from-record は、いっしょに使います。\n"_s;
+inline const QString reviewNothing = u"polkano: 学習の記録に、まちがえた問題がありません。\n"_s;
 inline const QString recordExported = u"「%1」に学習の記録を書き出しました（答え %2 こ）。\n"_s;
 inline const QString recordNotExported = u"polkano: 「%1」に学習の記録を書き出せませんでした（%2）。\n"_s;
 inline const QString noDisplay = u"polkano: 画面（ディスプレイ）を開けませんでした。"

@@ -144,7 +144,8 @@ std::vector<Problem> drawProblems(const SheetOptions &options)
 {
     SheetRandom draw(options.number);
     const std::vector<bool> overAWhole = overAWholePattern(draw, options.count);
-    std::vector<Problem> problems;
+    std::vector<Problem> problems(options.given.begin(),
+                                  options.given.begin() + std::min<std::size_t>(options.given.size(), options.count));
     while (int(problems.size()) < options.count) {
         const Problem problem = drawProblem(draw, options.kind, options.mixed, overAWhole[problems.size()]);
         if (std::ranges::find(problems, problem) == problems.end())

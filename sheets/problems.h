@@ -43,6 +43,7 @@ struct SheetOptions {
     bool mixed = false; // whole parts in sums and differences
     bool answers = true; // an answer page follows
     quint32 number = 1; // 1 to largestSheetNumber
+    std::vector<Problem> given = {}; // set first (a review sheet's), drawn ones after them
 };
 
 // The kind named in Japanese as the sheet's menu shows it (約分, 通分, たし算, ひき算)
