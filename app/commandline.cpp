@@ -1,6 +1,10 @@
 #include "commandline.h"
 
 #include "kernel/messages.h"
+#include "record/exporting.h"
+#include "record/folder.h"
+#include "record/reading.h"
+#include "reviewsheet.h"
 #include "sheets/kinds.h"
 #include "sheets/sheetpages.h"
 
@@ -37,6 +41,8 @@ struct Options {
     QCommandLineOption number{u"number"_s, QString(), u"number"_s};
     QCommandLineOption output{u"output"_s, QString(), u"file"_s};
     QCommandLineOption answersOutput{u"answers-output"_s, QString(), u"file"_s};
+    QCommandLineOption exportRecord{u"export-record"_s, QString(), u"file"_s};
+    QCommandLineOption fromRecord{u"from-record"_s};
 };
 
 void addOptions(QCommandLineParser &parser, const Options &options)
@@ -44,7 +50,8 @@ void addOptions(QCommandLineParser &parser, const Options &options)
     // -platform as Qt spells it, one dash and a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.sheet, options.level, options.count, options.mixed,
-                       options.noAnswers, options.number, options.output, options.answersOutput});
+                       options.noAnswers, options.number, options.output, options.answersOutput,
+                       options.exportRecord, options.fromRecord});
     for (const QString &name : qtValueOptions)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
     for (const QString &name : qtFlagOptions)
@@ -90,13 +97,17 @@ std::optional<int> wholeNumber(const QString &text)
 Request sheetRequest(const QCommandLineParser &parser, const Options &options)
 {
     const QString kindText = parser.value(options.sheet);
-    const std::optional<sheets::Kind> kind = sheets::kindNamed(kindText);
+    // A review sheet's kind comes from the record, when the sheet is written.
+    const bool review = kindText == u"review"_s;
+    const std::optional<sheets::Kind> kind = review ? sheets::Kind::Reduction : sheets::kindNamed(kindText);
     if (!kind)
         return refused(messages::unknownSheetKind.arg(kindText));
     const QString levelText = parser.isSet(options.level) ? parser.value(options.level) : u"hyoujun"_s;
     const std::optional<sheets::Level> level = sheets::levelNamed(levelText);
     if (!level)
         return refused(messages::unknownSheetLevel.arg(levelText));
+    if (review != parser.isSet(options.fromRecord))
+        return refused(messages::reviewNeedsRecord);
     const QString countText = parser.isSet(options.count) ? parser.value(options.count) : u"10"_s;
     const std::optional<int> count = wholeNumber(countText);
     if (!count || !std::ranges::count(sheets::sheetCounts, *count))
@@ -119,6 +130,8 @@ Request sheetRequest(const QCommandLineParser &parser, const Options &options)
                      .number = quint32(*number), .level = *level};
     request.output = parser.value(options.output);
     request.answersOutput = parser.value(options.answersOutput);
+    request.fromRecord = review;
+    request.name = parser.value(u"name"_s);
     return request;
 }
 
@@ -150,10 +163,15 @@ Request read(const QStringList &arguments)
         return asking(Request::Action::Version);
     if (parser.isSet(options.sheet))
         return sheetRequest(parser, options);
+    if (parser.isSet(options.exportRecord)) {
+        Request request = asking(Request::Action::ExportRecord);
+        request.output = parser.value(options.exportRecord);
+        return request;
+    }
     const bool sheetOptions = std::ranges::any_of(
         std::initializer_list<const QCommandLineOption *>{&options.level, &options.count, &options.mixed,
                                                           &options.noAnswers, &options.answersOutput, &options.number,
-                                                          &options.output},
+                                                          &options.output, &options.fromRecord},
         [&](const QCommandLineOption *option) { return parser.isSet(*option); });
     return sheetOptions ? refused(messages::sheetOptionsWithoutSheet) : Request{};
 }
@@ -173,6 +191,7 @@ std::optional<int> answer(const Request &request, QTextStream &out, QTextStream 
         return 1;
     case Request::Action::Windows:
     case Request::Action::Sheet:
+    case Request::Action::ExportRecord:
         break;
     }
     return std::nullopt;
@@ -186,16 +205,39 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextS
 int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
 {
     const QString file = QFileInfo(request.output).absoluteFilePath();
+    sheets::SheetOptions sheet = request.sheet;
+    if (request.fromRecord) {
+        const std::optional<QList<record::Row>> rows = record::readRecord(record::recordFile());
+        const std::optional<sheets::SheetOptions> review =
+            rows ? reviewSheet(*rows, request.name, sheet.count, sheet.number) : std::nullopt;
+        if (!review) {
+            err << messages::reviewNothing << Qt::flush;
+            return 1;
+        }
+        sheet = *review;
+    }
     const bool answersApart = !request.answersOutput.isEmpty();
-    if (!written(file, request.sheet, answersApart ? sheets::Pages::Problems : sheets::Pages::Sheet, err))
+    if (!written(file, sheet, answersApart ? sheets::Pages::Problems : sheets::Pages::Sheet, err))
         return 1;
     out << messages::sheetWritten.arg(file, QString::number(request.sheet.number)) << Qt::flush;
     if (!answersApart)
         return 0;
     const QString answers = QFileInfo(request.answersOutput).absoluteFilePath();
-    if (!written(answers, request.sheet, sheets::Pages::Answers, err))
+    if (!written(answers, sheet, sheets::Pages::Answers, err))
         return 1;
     out << messages::answersWritten.arg(answers) << Qt::flush;
+    return 0;
+}
+
+int exportRecord(const Request &request, QTextStream &out, QTextStream &err)
+{
+    const QString file = QFileInfo(request.output).absoluteFilePath();
+    const record::Exported exported = record::exportRecord(record::recordFile(), file);
+    if (!exported.ok) {
+        err << messages::recordNotExported.arg(file, exported.reason) << Qt::flush;
+        return 1;
+    }
+    out << messages::recordExported.arg(file).arg(exported.answers) << Qt::flush;
     return 0;
 }
 

@@ -15,11 +15,13 @@ namespace commandline {
 
 // What the command line asks for.
 struct Request {
-    enum class Action { Windows, Help, Version, Sheet, Refused };
+    enum class Action { Windows, Help, Version, Sheet, ExportRecord, Refused };
     Action action = Action::Windows;
     sheets::SheetOptions sheet; // with --sheet
-    QString output;             // the PDF file of --output
+    QString output;             // the PDF file of --output, the CSV file of --export-record
     QString answersOutput;      // the answers' own PDF file of --answers-output, or empty
+    bool fromRecord = false;    // --sheet review --from-record: the problems got wrong
+    QString name;               // whose, with --name; everyone's when empty
     QString refusal;            // one line saying what is wrong, for Refused
 };
 
@@ -36,5 +38,9 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out, QTextS
 // Writes the sheet the request asks for and says where on out, or what went wrong on
 // err; returns the exit code. Needs a GUI application for the fonts.
 int writeSheet(const Request &request, QTextStream &out, QTextStream &err);
+
+// Writes the learning record into the CSV file the request names and says so on
+// out, or what went wrong on err; returns the exit code. Needs no display.
+int exportRecord(const Request &request, QTextStream &out, QTextStream &err);
 
 } // namespace commandline

@@ -5,6 +5,7 @@
 #include "kernel/layout.h"
 #include "kernel/messages.h"
 #include "kernel/zoom.h"
+#include "record/store.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,7 +54,10 @@ int showWindows(int &argc, char **argv)
     kernel::Zoom::instance().restore();
     Program program;
     program.showLauncher();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // The learning record writes the answers still on their way.
+    record::Store::closeShared();
+    return exitCode;
 }
 
 // A sheet needs fonts but no window: the offscreen platform serves with no display.
@@ -89,5 +93,9 @@ int main(int argc, char *argv[])
     }
     if (request.action == commandline::Request::Action::Sheet)
         return writeSheet(argc, argv, request);
+    if (request.action == commandline::Request::Action::ExportRecord) {
+        const QCoreApplication core(argc, argv);
+        return commandline::exportRecord(request, out, err);
+    }
     return showWindows(argc, argv);
 }

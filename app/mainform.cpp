@@ -88,6 +88,7 @@ const Command commands[] = {
     {Place::FileMenu, u"tuuwan"_s, u"ヴォリン"_s, u"tuuwanForm"_s},
     {Place::FileMenu, u"hai"_s, {}, {}},
     {Place::FileMenu, u"purinto"_s, u"プリントを作る…"_s, u"sheetForm"_s},
+    {Place::FileMenu, u"kiroku"_s, u"学習の記録…"_s, u"recordForm"_s},
     {Place::FileMenu, u"end"_s, u"終了"_s, endsProgram},
     {Place::HelpMenu, u"yakutuka"_s, u"ピコル使い方"_s, u"Formyakutuka"_s},
     {Place::HelpMenu, u"tuutuka"_s, u"ナムリ使い方"_s, u"Formtuutuka"_s},

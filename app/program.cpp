@@ -7,6 +7,7 @@
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "kernel/windows.h"
+#include "record/recordform.h"
 #include "sheets/sheetform.h"
 #include "tools/yakuform.h"
 
@@ -46,6 +47,7 @@ const std::vector<Program::Registration> &Program::registrations()
         {u"Formtuuwantuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::tuuwantukaWindow); }},
         {u"Formversion"_s, [](Program &) -> QWidget * { return new FormVersion; }},
         {u"sheetForm"_s, [](Program &) -> QWidget * { return new sheets::SheetForm; }},
+        {u"recordForm"_s, [](Program &) -> QWidget * { return new RecordForm; }},
     };
     return table;
 }

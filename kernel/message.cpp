@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +47,7 @@ public:
     }
 
     bool closed() const { return closed_; }
+    bool open() const { return open_ > 0; }
 
     void messageOpened() { ++open_; }
 
@@ -131,10 +133,12 @@ QFont messageFont(const QWidget *window, const QFont &plain)
     return font;
 }
 
-void showBox(MessageGuard *guard, QWidget *window, const QString &text)
+void showBox(MessageGuard *guard, QWidget *window, const QString &text, const QImage &picture)
 {
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, messages::applicationTitle, text, QMessageBox::Ok, window);
+    if (!picture.isNull())
+        box->setIconPixmap(QPixmap::fromImage(picture));
     box->setTextFormat(Qt::PlainText);
     box->setEscapeButton(QMessageBox::Ok); // the close box answers OK as well
     box->button(QMessageBox::Ok)->setIcon(QIcon());
@@ -155,6 +159,11 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text)
 
 bool message(QWidget *window, const QString &text)
 {
+    return message(window, text, QImage());
+}
+
+bool message(QWidget *window, const QString &text, const QImage &picture)
+{
     if (!window)
         return false;
     QPointer<MessageGuard> guard = MessageGuard::of(window);
@@ -164,12 +173,18 @@ bool message(QWidget *window, const QString &text)
     if (replacement())
         replacement()(text);
     else
-        showBox(guard, window, text);
+        showBox(guard, window, text, picture);
     // A window deleted outright takes its guard with it.
     if (!guard)
         return false;
     guard->messageClosed();
     return !guard->closed();
+}
+
+bool messageOpen(QWidget *window)
+{
+    const auto *guard = window->findChild<MessageGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    return guard && guard->open();
 }
 
 void setMessageShower(MessageShower shower)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QImage;
 class QWidget;
 
 namespace kernel {
@@ -16,6 +17,11 @@ namespace kernel {
 // open its deletion waits, and closing the window closes its messages; a message
 // of a window closed already is not shown and answers false.
 [[nodiscard]] bool message(QWidget *window, const QString &text);
+// The same, with a picture beside the text that says it again (a game's summary).
+[[nodiscard]] bool message(QWidget *window, const QString &text, const QImage &picture);
+
+// Whether a message of the window is open now (its handler waits in it).
+bool messageOpen(QWidget *window);
 
 // Tests replace the box so that nothing blocks: the replacement runs instead of
 // the box and returns when the "box" is closed. An empty function restores it.

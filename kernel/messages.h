@@ -86,6 +86,19 @@ inline const QString settingsNotWritten = u"polkano: 設定ファイル「%1」�
 // The sheet dialog: the file and the reason.
 inline const QString sheetNotSaved = u"「%1」に保存できませんでした：%2"_s;
 
+// The learning record. A record file that cannot be read is kept under the name
+// given; the record stops for the run, with the reason, when it cannot be written.
+inline const QString recordSetAside = u"学習の記録のファイルが読めなかったので、「%1」という名前で残し、"
+                                      u"新しい記録を始めました。"_s;
+inline const QString recordOff = u"学習の記録を保存できません（%1）。問題はこのまま続けられますが、"
+                                 u"記録はされません。"_s;
+inline const QString recordUnreadable = u"学習の記録を読めません"_s;
+inline const QString recordEmpty = u"まだ記録がありません。ケスタかヴォリンで問題をといてみましょう。"_s;
+inline const QString recordSaved = u"「%1」に学習の記録を書き出しました"_s;
+inline const QString classRefused = u"「%1」の %2 行目が学習の記録の列と合わないので、読みこめませんでした"_s;
+inline const QString classEmpty = u"このフォルダーには、学習の記録のCSVファイルがありません"_s;
+inline const QString recordNotSaved = u"「%1」に学習の記録を書き出せませんでした（%2）"_s;
+
 // The command line: polkano --help, an argument the program does not take, and the
 // printed sheets made without a window.
 inline const QString commandLineHelp =
@@ -98,6 +111,8 @@ inline const QString commandLineHelp =
     u"オプション:\n"
     u"  -h, --help          この説明を表示して終わります\n"
     u"  -v, --version       バージョンを表示して終わります\n"
+    u"  --export-record ファイル.csv\n"
+    u"                      学習の記録（クイズの答えとまちがいの種類）をCSVに書き出します\n"
     u"\n"
     u"プリント（画面を開かずにPDFを作ります）:\n"
     u"  --sheet 種類        約分、通分、たし算、ひき算（reduce, common, add, subtract）\n"
@@ -113,6 +128,8 @@ inline const QString commandLineHelp =
     u"                      （同じ名前のファイルがあるときは、書き終えてから置きかえます）\n"
     u"  --output ファイル   書き出すPDFファイル\n"
     u"                      （同じ名前のファイルがあるときは、書き終えてから置きかえます）\n"
+    u"  --sheet review --from-record [--name 名前]\n"
+    u"                      学習の記録のまちがえた問題（足りなければ同じ種類の新しい問題）で作ります\n"
     u"\n"
     u"Qt の -platform、-style、-reverse、-session なども使えます。\n"_s;
 inline const QString unknownArgument = u"polkano: 「%1」は使えません。"
@@ -133,6 +150,10 @@ inline const QString sheetOptionsWithoutSheet =
 inline const QString sheetNotWritten = u"polkano: 「%1」に書き出せませんでした：%2\n"_s;
 inline const QString sheetWritten = u"「%1」にプリントを書き出しました（プリント番号 %2）。\n"_s;
 inline const QString answersWritten = u"「%1」に答えを書き出しました。\n"_s;
+inline const QString reviewNeedsRecord = u"polkano: --sheet review と --from-record は、いっしょに使います。\n"_s;
+inline const QString reviewNothing = u"polkano: 学習の記録に、まちがえた問題がありません。\n"_s;
+inline const QString recordExported = u"「%1」に学習の記録を書き出しました（答え %2 こ）。\n"_s;
+inline const QString recordNotExported = u"polkano: 「%1」に学習の記録を書き出せませんでした（%2）。\n"_s;
 inline const QString noDisplay = u"polkano: 画面（ディスプレイ）を開けませんでした。"
                                  u"デスクトップの中で起動してください。\n"_s;
 

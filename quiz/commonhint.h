@@ -3,6 +3,8 @@
 // The hint that ヴォリン gives after a wrong answer, worked out from the problem and
 // the pupil's own answer.
 
+#include "record/mistakes.h"
+
 #include <QString>
 
 namespace quiz {
@@ -16,5 +18,8 @@ struct CommonAnswer;
 // whose denominators are at least 2); the answer may be any whole numbers, 0,
 // negative or as large as they come.
 QString commonHint(const CommonProblem &problem, const CommonAnswer &answer, int tries);
+
+// The kind of mistake that answer makes, the one its hint names; None for the right answer.
+record::Mistake commonMistake(const CommonProblem &problem, const CommonAnswer &answer);
 
 } // namespace quiz

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "gamerecord.h"
+
 #include "kernel/layout.h"
 #include "kernel/typeset.h"
 
 #include <QWidget>
+
+class QLineEdit;
 
 namespace kernel {
 class DrawingSurface;
@@ -36,7 +40,11 @@ protected:
         int heightTwips = 0;
         QString countdown;
         QString (*number)(qint64 value) = nullptr;
+        QString quiz; // as the learning record names it
     };
+    // Every quiz table has the pupil's name, optional, in the entry box Text2: the
+    // learning record writes it beside each game and offers it again at the next
+    // opening.
 
     // The game counts its seconds in secondsGone.
     QuizForm(const Window &window, qint64 &secondsGone);
@@ -45,6 +53,18 @@ protected:
     kernel::Picture *Picture1; // the dog, after a right answer
     GameClock *clock_;
     int wrongTries_ = 0; // at the problem on screen
+    GameRecord game_;
+
+    // Writes the answer to the problem on screen into the learning record, before
+    // wrongTries_ counts it, and shows what the record has to say, once. False when
+    // the window closed meanwhile.
+    [[nodiscard]] bool recordAnswer(const QString &problem, const QString &typed, record::Mistake mistake);
+    // Shows the summary of the game, when it had answers, and ends the game. False
+    // when the window closed meanwhile.
+    [[nodiscard]] bool showSummary();
+
+private:
+    QLineEdit *nameBox_;
 
 private slots:
     // One second of the three-minute game.

@@ -29,20 +29,39 @@ bool isDividedFrom(qint64 part, qint64 whole)
 // two readings fit, the pupil's own numbers decide: a numerator or denominator
 // copied from the problem shows that only the other was divided (4/2 for 4/8 is
 // not 1/2 upside down).
-QString mistake(qint64 N, qint64 D, qint64 n, qint64 d, qint64 x, qint64 y)
+Diagnosis mistake(qint64 N, qint64 D, qint64 n, qint64 d, qint64 x, qint64 y)
 {
     if (x == N && y == D)
-        return messages::hints::problemItself;
+        return {record::Mistake::ProblemItself, messages::hints::problemItself};
     if ((x == N && isDividedFrom(y, D)) || (y == D && isDividedFrom(x, N)))
-        return messages::hints::divideBoth;
-    if (isScaledFrom(x, y, n, d))
-        return x < N ? messages::hints::reduceFurther : messages::hints::multiplied;
+        return {record::Mistake::DivideBoth, messages::hints::divideBoth};
+    if (isScaledFrom(x, y, n, d)) {
+        if (x < N)
+            return {record::Mistake::ReduceFurther, messages::hints::reduceFurther};
+        return {record::Mistake::Multiplied, messages::hints::multiplied};
+    }
     if (isScaledFrom(y, x, n, d))
-        return messages::hints::upsideDown;
-    return messages::hints::sizeChanged;
+        return {record::Mistake::UpsideDown, messages::hints::upsideDown};
+    return {record::Mistake::SizeChanged, messages::hints::sizeChanged};
+}
+
+// The mistake of a wrong answer.
+Diagnosis diagnose(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator)
+{
+    const qint64 common = std::gcd(numerator, denominator);
+    return mistake(numerator, denominator, numerator / common, denominator / common, answerNumerator,
+                   answerDenominator);
 }
 
 } // namespace
+
+record::Mistake reductionMistake(qint64 numerator, qint64 denominator, qint64 answerNumerator,
+                                 qint64 answerDenominator)
+{
+    if (isLowestTerms(numerator, denominator, answerNumerator, answerDenominator))
+        return record::Mistake::None;
+    return diagnose(numerator, denominator, answerNumerator, answerDenominator).kind;
+}
 
 QString reductionHint(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator,
                       int tries)
@@ -52,9 +71,7 @@ QString reductionHint(qint64 numerator, qint64 denominator, qint64 answerNumerat
     const qint64 common = std::gcd(numerator, denominator);
     const qint64 lowestNumerator = numerator / common;
     const qint64 lowestDenominator = denominator / common;
-    return hintOnTry(tries,
-                     mistake(numerator, denominator, lowestNumerator, lowestDenominator, answerNumerator,
-                             answerDenominator),
+    return hintOnTry(tries, diagnose(numerator, denominator, answerNumerator, answerDenominator).text,
                      messages::hints::greatestCommonDivisor.arg(numerator).arg(denominator).arg(common),
                      messages::hints::reductionAnswer.arg(lowestDenominator).arg(lowestNumerator));
 }

@@ -3,6 +3,8 @@
 // The hint that ケスタ gives after a wrong answer, worked out from the problem and
 // the pupil's own answer.
 
+#include "record/mistakes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,5 +16,9 @@ namespace quiz {
 // 0, negative or as large as they come.
 QString reductionHint(qint64 numerator, qint64 denominator, qint64 answerNumerator, qint64 answerDenominator,
                       int tries);
+
+// The kind of mistake that answer makes, the one its hint names; None for the right answer.
+record::Mistake reductionMistake(qint64 numerator, qint64 denominator, qint64 answerNumerator,
+                                 qint64 answerDenominator);
 
 } // namespace quiz

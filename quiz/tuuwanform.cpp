@@ -55,6 +55,8 @@ const kernel::Control controls[] = {
     {u"Label6"_s, Kind::Label, 9720, 6360, 2415, 615, {}, 20.25, kernel::Plain, u"正解のおしらせ"_s},
     // Under the tiles, where an answer's tile of a negative numerator may reach.
     {u"Label8"_s, Kind::Label, 120, 4800, 8520, 1320, {}, 14.25, kernel::Transparent, u"ヒント"_s},
+    {u"Label9"_s, Kind::Label, 240, 6480, 735, 495, u"名前"_s, 12},
+    {u"Text2"_s, Kind::Entry, 1080, 6360, 3255, 615, {}, 12, kernel::Plain, u"名前（書かなくてもよい）"_s},
 };
 
 const kernel::Bar bars[] = {
@@ -76,8 +78,9 @@ const kernel::TypesetRow rows[] = {{
 TuuwanForm::TuuwanForm(Variables &variables)
     : QuizForm({.objectName = u"tuuwanForm"_s, .caption = u"ヴォリン"_s, .controls = controls, .bars = bars, .rows = rows,
                 .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Text1(3)"_s, u"Command1"_s,
-                               u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s},
-                .widthTwips = 12390, .heightTwips = 7125, .countdown = u"Label7"_s, .number = numbers::plainText},
+                               u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s, u"Text2"_s},
+                .widthTwips = 12390, .heightTwips = 7125, .countdown = u"Label7"_s, .number = numbers::plainText,
+                .quiz = record::commonQuiz},
                variables.t)
     , variables_(variables)
 {
@@ -110,6 +113,7 @@ TuuwanForm::TuuwanForm(Variables &variables)
 // はじめる: problems without a time limit; the count goes on.
 void TuuwanForm::Command1_Click()
 {
+    game_.start(false);
     clearProblem();
     clock_->stop();
     Label7->setCaption({});
@@ -135,6 +139,10 @@ void TuuwanForm::Command2_Click()
 
     const quiz::CommonProblem problem{.p1 = p1, .q1 = q1, .p2 = p2, .q2 = q2};
     const quiz::CommonAnswer answer{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+    const record::Mistake mistake = quiz::commonMistake(problem, answer);
+    if (!recordAnswer(quiz::fractionText(p1, q1) + u' ' + quiz::fractionText(p2, q2),
+                      quiz::fractionText(x1, y1) + u' ' + quiz::fractionText(x2, y2), mistake))
+        return;
     if (quiz::isLeastCommonAnswer(problem, answer))
         rightAnswer(answer);
     else
@@ -179,7 +187,9 @@ void TuuwanForm::wrongAnswer(const quiz::CommonProblem &problem, const quiz::Com
 // おわる
 void TuuwanForm::Command3_Click()
 {
-    close();
+    // Pressed while a message is open (a screen reader can), the window just closes.
+    if (kernel::messageOpen(this) || showSummary())
+        close();
 }
 
 // ３分ゲームをする: the countdown and the count keep their old texts until the
@@ -187,6 +197,7 @@ void TuuwanForm::Command3_Click()
 void TuuwanForm::Command4_Click()
 {
     clock_->start();
+    game_.start(true);
     variables_.n = 0;
     mondai();
 }
@@ -207,7 +218,8 @@ void TuuwanForm::Timer1_Timer()
     for (QLineEdit *box : Text1)
         box->setText(u"×"_s);
     variables_.n = 0;
-    (void)kernel::message(this, messages::commonGameOver);
+    if (kernel::message(this, messages::commonGameOver))
+        (void)showSummary();
 }
 
 // The right answer's denominator box shows the left one's, whatever is typed into it.
@@ -243,6 +255,7 @@ void TuuwanForm::poseProblem()
     Label1[2]->setCaption(numbers::plainText(problem.p2));
     surface_->tileAt(variables_, problem.q1, problem.p1, {.kitenx = 100, .kiteny = 3000, .ookisa = 1500});
     surface_->tileAt(variables_, problem.q2, problem.p2, {.kitenx = 2200, .kiteny = 3000, .ookisa = 1500});
+    game_.poseProblem();
     Text1[0]->setFocus();
 }
 

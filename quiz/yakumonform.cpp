@@ -50,6 +50,8 @@ const kernel::Control controls[] = {
     {u"Label2(1)"_s, Kind::Label, 2845, 5880, 1110, 960, {}, 48, kernel::Centred | kernel::Transparent,
      u"タイル図の間の等号"_s},
     {u"Label5"_s, Kind::Label, 6240, 8520, 4095, 615, {}, 15.75, kernel::Centred, u"正解の数"_s, blue},
+    {u"Label9"_s, Kind::Label, 360, 8880, 735, 495, u"名前"_s, 12},
+    {u"Text2"_s, Kind::Entry, 1200, 8760, 3255, 615, {}, 12, kernel::Plain, u"名前（書かなくてもよい）"_s},
 };
 
 constexpr tiles::Place problemTile{.kitenx = 300, .kiteny = 5000, .ookisa = 2500};
@@ -73,9 +75,9 @@ const kernel::TypesetRow rows[] = {{
 YakumonForm::YakumonForm(Variables &variables)
     : QuizForm({.objectName = u"yakumonForm"_s, .caption = u"ケスタ"_s, .controls = controls, .bars = bars, .rows = rows,
                 .focusOrder = {u"Text1(0)"_s, u"Text1(1)"_s, u"Command1(0)"_s, u"Command2"_s, u"Command3"_s,
-                               u"Command4"_s, u"Command5"_s},
+                               u"Command4"_s, u"Command5"_s, u"Text2"_s},
                 .widthTwips = 10680, .heightTwips = 9600, .countdown = u"Label4"_s,
-                .number = numbers::signedPlaceText},
+                .number = numbers::signedPlaceText, .quiz = record::reductionQuiz},
                variables.tt1)
     , variables_(variables)
 {
@@ -106,6 +108,7 @@ YakumonForm::YakumonForm(Variables &variables)
 void YakumonForm::Command1_Click()
 {
     clock_->stop();
+    game_.start(false);
     variables_.n = 0;
     Label4->setCaption({});
     Label5->setCaption({});
@@ -115,13 +118,16 @@ void YakumonForm::Command1_Click()
 // おわる
 void YakumonForm::Command2_Click()
 {
-    close();
+    // Pressed while a message is open (a screen reader can), the window just closes.
+    if (kernel::messageOpen(this) || showSummary())
+        close();
 }
 
 // ３分ゲームにちょう戦: the countdown keeps its old text until the first tick.
 void YakumonForm::Command3_Click()
 {
     clock_->start();
+    game_.start(true);
     variables_.n = 0;
     Label5->setCaption({});
     nextProblem();
@@ -155,7 +161,12 @@ void YakumonForm::Command5_Click()
     surface_->eraseBetween(answerTile.kitenx, answerTile.kitenx + answerTile.ookisa);
     surface_->tileAt(variables_, answerDenominator, answerNumerator, answerTile);
 
-    if (quiz::isLowestTerms(numerator, denominator, answerNumerator, answerDenominator)) {
+    const record::Mistake mistake =
+        quiz::reductionMistake(numerator, denominator, answerNumerator, answerDenominator);
+    if (!recordAnswer(quiz::fractionText(numerator, denominator), quiz::fractionText(answerNumerator, answerDenominator),
+                      mistake))
+        return;
+    if (mistake == record::Mistake::None) {
         Label7->setCaption({});
         Picture1->show();
         quiz::bark();
@@ -187,7 +198,8 @@ void YakumonForm::Timer1_Timer()
         return;
     Text1[0]->setText(u"×"_s);
     Text1[1]->setText(u"×"_s);
-    (void)kernel::message(this, messages::reductionGameOver);
+    if (kernel::message(this, messages::reductionGameOver))
+        (void)showSummary();
 }
 
 // Clears the window of the last problem and poses the next.
@@ -210,5 +222,6 @@ void YakumonForm::poseProblem()
     Label1[0]->setCaption(numbers::plainText(problem.denominator()));
     Label1[1]->setCaption(numbers::plainText(problem.numerator()));
     surface_->tileAt(variables_, problem.denominator(), problem.numerator(), problemTile);
+    game_.poseProblem();
     Text1[0]->setFocus();
 }

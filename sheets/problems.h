@@ -48,6 +48,7 @@ struct SheetOptions {
     bool answers = true; // answer pages follow the problems
     quint32 number = 1; // 1 to largestSheetNumber
     Level level = Level::Standard;
+    std::vector<Problem> given = {}; // set first (a review sheet's), drawn ones after them
 };
 
 // The level named in Japanese as the dialog shows it (基本, 標準, 発展) or in ASCII

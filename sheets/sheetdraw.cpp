@@ -43,7 +43,9 @@ std::vector<Problem> drawProblems(const SheetOptions &options)
     const KindRow &row = rowOf(options.kind);
     SheetRandom draw(options.number);
     const std::vector<bool> overAWhole = overAWholePattern(draw, options.count);
-    std::vector<Problem> problems;
+    // A review sheet's own problems first, as given, then drawn ones, easier first.
+    const std::size_t given = std::min<std::size_t>(options.given.size(), options.count);
+    std::vector<Problem> problems(options.given.begin(), options.given.begin() + given);
     while (int(problems.size()) < options.count) {
         const DrawRequest request{.level = options.level,
                                   .mixed = options.mixed && row.takesMixed,
@@ -52,7 +54,8 @@ std::vector<Problem> drawProblems(const SheetOptions &options)
         if (std::ranges::none_of(problems, [&](const Problem &drawn) { return sameProblem(row, problem, drawn); }))
             problems.push_back(problem);
     }
-    std::ranges::sort(problems, {}, [](const Problem &problem) { return difficulty(problem); });
+    std::ranges::sort(problems.begin() + given, problems.end(), {},
+                      [](const Problem &problem) { return difficulty(problem); });
     return problems;
 }
 

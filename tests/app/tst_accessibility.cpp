@@ -46,12 +46,13 @@ struct Window {
 
 // Every window of the program laid out by a table, opened as the program opens it.
 // The sheet dialog, laid out by Qt's layouts with a spin box and a default button,
-// has tests of its own in tests/sheets.
+// has tests of its own in tests/sheets; the record window, whose buttons open file
+// and print dialogs, in tests/record.
 QList<Window> windows()
 {
     QList<Window> every;
     for (const QString &name : Program::windowNames()) {
-        if (name != u"sheetForm"_s)
+        if (name != u"sheetForm"_s && name != u"recordForm"_s)
             every.append({name, [name](Program &program) { return program.show(name); }});
     }
     return every;

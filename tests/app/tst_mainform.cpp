@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(captions(top[0]->menu()),
                  (QStringList{u"yaku=ピコル"_s, u"tuu=ナムリ"_s, u"tasizan=ルベッタ"_s, u"hikizan=モルジェ"_s,
                               u"yakuwan=ケスタ"_s, u"tuuwan=ヴォリン"_s, u"-"_s, u"purinto=プリントを作る…"_s,
-                              u"end=終了"_s}));
+                              u"kiroku=学習の記録…"_s, u"end=終了"_s}));
         QCOMPARE(captions(top[1]->menu()),
                  (QStringList{u"yakutuka=ピコル使い方"_s, u"tuutuka=ナムリ使い方"_s, u"tasituka=分数のたし算使い方"_s,
                               u"hikituka=分数のひき算使い方"_s, u"-"_s, u"yakuwantuka=ケスタ使い方"_s,

@@ -211,15 +211,15 @@ private slots:
         QWidget *sheet = topLevel(u"sheetForm"_s);
         QAction *report = topLevel(u"mainForm"_s)->findChild<QMenu *>(u"hyouji"_s)->actions().last();
         QCOMPARE(report->text(), u"大きさ 300%"_s);
-        zoom.setAvailableArea(QSize(900, 350));
+        zoom.setAvailableArea(QSize(900, 520));
         QCOMPARE(sheet->windowTitle(), u"プリントを作る（画面に合わせて 175%）"_s);
         QCOMPARE(report->text(), u"大きさ 300%（画面に合わせて小さく表示：２つの画面）"_s);
-        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nプリントを作るは 175%\nポルカノは 75%"_s);
-        QVERIFY(QRect(QPoint(), QSize(900, 350)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
+        QCOMPARE(report->toolTip(), u"画面に合わせて小さく表示している画面：\nプリントを作るは 175%\nポルカノは 100%"_s);
+        QVERIFY(QRect(QPoint(), QSize(900, 520)).contains(QRect(QPoint(), sheet->frameGeometry().size())));
         zoom.setAvailableArea(QSize(4000, 3000));
         QCOMPARE(sheet->windowTitle(), u"プリントを作る"_s);
         QCOMPARE(report->text(), u"大きさ 300%"_s);
-        zoom.setAvailableArea(QSize(900, 350));
+        zoom.setAvailableArea(QSize(900, 520));
         sheet->close();
         QTRY_COMPARE(report->text(), u"大きさ 300%（画面に合わせて小さく表示：１つの画面）"_s);
     }

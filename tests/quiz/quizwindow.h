@@ -35,6 +35,14 @@ inline tiles::Primitives operator+(tiles::Primitives first, const tiles::Primiti
     return first;
 }
 
+// The summary of a game without a mistake, as the pupil reads it, with the clock
+// standing still: the counts are given in full-width digits.
+inline QString faultlessSummary(const QString &right, const QString &tries)
+{
+    return QStringLiteral("正解　") + right + QStringLiteral("問\n答えた回数　") + tries
+           + QStringLiteral("回\n１問の時間　平均０秒\nまちがいはありませんでした");
+}
+
 template <class Form>
 class QuizWindow
 {
@@ -43,6 +51,7 @@ protected:
     QPointer<Form> window;
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<UniformSequence> draws;
+    std::unique_ptr<FixedClock> clock;
     // One entry per bark: whether the dog was showing when it started.
     QList<bool> barks;
 
@@ -52,6 +61,7 @@ protected:
         variables = {};
         messages = std::make_unique<MessageRecorder>();
         draws = std::make_unique<UniformSequence>(problemDraws);
+        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 4, 8), QTime(9, 0)));
         barks.clear();
         quiz::setBarkPlayer([this] { barks.append(picture()->isVisible()); });
         open();
@@ -62,6 +72,7 @@ protected:
         delete window;
         quiz::setBarkPlayer({});
         draws.reset();
+        clock.reset();
         messages.reset();
         kernel::Zoom::instance().setPercent(100);
         kernel::Zoom::instance().setAvailableArea({});

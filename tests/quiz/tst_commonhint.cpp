@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <QMap>
+
 #include <limits>
 #include <numeric>
 
@@ -171,6 +173,51 @@ private slots:
         QFETCH(int, tries);
         QFETCH(QString, hint);
         QCOMPARE(quiz::commonHint(problem, answer, tries), hint);
+    }
+
+    // The kind of mistake that the learning record keeps is the one the hint names,
+    // for every problem the quiz can pose and answers of every kind.
+    void theRecordedKindIsTheOneTheHintNames()
+    {
+        const QMap<QString, QString> hintOfKind{
+            {u"smaller-denominator"_s, u"通分はできています。分母をもっと小さくできます。"_s},
+            {u"multiply-numerators"_s, u"分母にかけた数を、分子にもかけます。"_s},
+            {u"left-numerator"_s, u"左の分子の計算をたしかめましょう。"_s},
+            {u"right-numerator"_s, u"右の分子の計算をたしかめましょう。"_s},
+            {u"both-numerators"_s, u"両方の分子の計算をたしかめましょう。"_s},
+        };
+        QMap<QString, int> seen;
+        for (qint64 q1 = 2; q1 <= 10; ++q1) {
+            for (qint64 q2 = 2; q2 <= 10; ++q2) {
+                if (q1 == q2)
+                    continue;
+                for (qint64 p1 = 1; p1 < q1; ++p1) {
+                    for (qint64 p2 = 1; p2 < q2; ++p2) {
+                        const quiz::CommonProblem problem{.p1 = p1, .q1 = q1, .p2 = p2, .q2 = q2};
+                        const qint64 m = std::lcm(q1, q2);
+                        const qint64 x1 = p1 * (m / q1);
+                        const qint64 x2 = p2 * (m / q2);
+                        const quiz::CommonAnswer answers[] = {answer(x1, m, x2),         answer(2 * x1, 2 * m, 2 * x2),
+                                                              answer(p1, m, p2),         answer(x1 + 1, m, x2),
+                                                              answer(x1, m, x2 + 1),     answer(x1 + 1, m, x2 + 1),
+                                                              answer(p1, q1 * q2 + 1, p2)};
+                        for (const quiz::CommonAnswer &given : answers) {
+                            const QString key = record::mistakeKey(quiz::commonMistake(problem, given));
+                            const QString hint = quiz::commonHint(problem, given, 1);
+                            ++seen[key];
+                            if (given.y1 == m && given.x1 == x1 && given.x2 == x2)
+                                QCOMPARE(key, u"right"_s);
+                            else if (key == u"common-multiple"_s)
+                                QCOMPARE(hint, u"分母は、%1 と %2 の両方でわり切れる数にします。"_s.arg(q1).arg(q2));
+                            else
+                                QCOMPARE(hint, hintOfKind.value(key, u"?"_s));
+                        }
+                    }
+                }
+            }
+        }
+        // Every kind came up.
+        QCOMPARE(seen.size(), hintOfKind.size() + 2);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <QMap>
+
 #include <limits>
 #include <numeric>
 #include <set>
@@ -190,6 +192,48 @@ private slots:
         QFETCH(int, tries);
         QFETCH(QString, hint);
         QCOMPARE(quiz::reductionHint(numerator, denominator, answerNumerator, answerDenominator, tries), hint);
+    }
+
+    // The kind of mistake that the learning record keeps is the one the hint names,
+    // for every problem the quiz can pose and answers of every kind.
+    void theRecordedKindIsTheOneTheHintNames()
+    {
+        const QMap<QString, QString> hintOfKind{
+            {u"problem-itself"_s, u"問題と同じ分数です。分子と分母を同じ数でわりましょう。"_s},
+            {u"reduce-further"_s, u"大きさは同じです。まだ約分できます。"_s},
+            {u"multiplied"_s, u"大きさは同じですが、分子と分母に同じ数をかけています。約分は、同じ数でわります。"_s},
+            {u"upside-down"_s, u"分子と分母が入れかわっています。"_s},
+            {u"divide-both"_s, u"分子と分母の両方を、同じ数でわります。"_s},
+            {u"size-changed"_s, u"大きさが変わっています。分子と分母を同じ数でわりましょう。"_s},
+        };
+        QMap<QString, int> seen;
+        for (qint64 b = 2; b <= 9; ++b) {
+            for (qint64 a = 1; a < b; ++a) {
+                for (qint64 f = 2; f <= 9; ++f) {
+                    const qint64 numerator = a * f;
+                    const qint64 denominator = b * f;
+                    const qint64 common = std::gcd(numerator, denominator);
+                    const qint64 n = numerator / common;
+                    const qint64 d = denominator / common;
+                    const std::pair<qint64, qint64> answers[] = {
+                        {n, d},         {numerator, denominator}, {2 * n, 2 * d}, {d, n}, {denominator, numerator},
+                        {numerator, d}, {n, denominator},         {n + 1, d},     {0, d}, {-n, d},
+                        {2 * numerator, 2 * denominator}};
+                    for (const auto &[x, y] : answers) {
+                        const record::Mistake kind = quiz::reductionMistake(numerator, denominator, x, y);
+                        const QString hint = quiz::reductionHint(numerator, denominator, x, y, 1);
+                        const QString key = record::mistakeKey(kind);
+                        ++seen[key];
+                        if (x == n && y == d)
+                            QCOMPARE(key, u"right"_s);
+                        else
+                            QCOMPARE(hint, hintOfKind.value(key, u"?"_s));
+                    }
+                }
+            }
+        }
+        // Every kind came up.
+        QCOMPARE(seen.size(), hintOfKind.size() + 1);
     }
 };
 

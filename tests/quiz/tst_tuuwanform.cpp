@@ -484,14 +484,15 @@ private slots:
             const int remaining = 180 - second;
             tick();
             QCOMPARE(label7->caption(), countdown(remaining));
-            QCOMPARE(messages->texts.size(), remaining == 0 ? 1 : 0);
+            // The end of the game says so, then sums the game up.
+            QCOMPARE(messages->texts.size(), remaining == 0 ? 2 : 0);
             if (second == 20) {
                 answerRight(2);
                 messages->texts.clear();
             }
         }
         QVERIFY(!timer1()->isActive());
-        QCOMPARE(messages->texts, QStringList{messages::commonGameOver});
+        QCOMPARE(messages->texts, (QStringList{messages::commonGameOver, faultlessSummary(u"２"_s, u"２"_s)}));
         // The count is 0 while the label shows the game's score until the next right answer.
         QCOMPARE(variables.n, 0);
         QCOMPARE(caption(u"Label5"_s), u"2"_s);
@@ -517,7 +518,8 @@ private slots:
                 tick();
         };
         answerRight();
-        QCOMPARE(messages->texts, (QStringList{messages::tryNextProblem, messages::commonGameOver}));
+        QCOMPARE(messages->texts, (QStringList{messages::tryNextProblem, messages::commonGameOver,
+                                               faultlessSummary(u"２"_s, u"２"_s)}));
         QVERIFY(!timer1()->isActive());
         QCOMPARE(caption(u"Label7"_s), countdown(0));
         QCOMPARE(boxes(), QStringList(4, QString()));
@@ -727,7 +729,9 @@ private slots:
         button(u"Command1"_s)->click();
         answerRight();
         QCOMPARE(caption(u"Label5"_s), u"3"_s);
-        QCOMPARE(messages->texts, QStringList(3, messages::tryNextProblem));
+        // おわる summed the game of two right answers up before the window closed.
+        QCOMPARE(messages->texts, (QStringList{messages::tryNextProblem, messages::tryNextProblem,
+                                               faultlessSummary(u"２"_s, u"２"_s), messages::tryNextProblem}));
     }
 };
 

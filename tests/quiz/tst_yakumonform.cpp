@@ -393,12 +393,14 @@ private slots:
             QCOMPARE(label4->caption(), countdown(remaining));
             // The text grows to the left from a fixed right edge, inside the window.
             QCOMPARE(label4->geometry().right() + 1, kernel::pixels(10455));
-            QCOMPARE(messages->texts.size(), remaining == 0 ? 1 : 0);
+            // The end of the game says so, then sums the game up.
+            QCOMPARE(messages->texts.size(), remaining == 0 ? 2 : 0);
             if (second == 20) {
                 answerRight(2);
                 messages->texts.clear();
             }
         }
+        QCOMPARE(messages->texts, (QStringList{messages::reductionGameOver, faultlessSummary(u"２"_s, u"２"_s)}));
         QVERIFY(!timer1()->isActive());
         QCOMPARE(variables.tt2, 0);
         QCOMPARE(caption(u"Label5"_s), u" 2問の正解です"_s);
@@ -427,7 +429,8 @@ private slots:
                 tick();
         };
         answerRight();
-        QCOMPARE(messages->texts, (QStringList{messages::nextProblem, messages::reductionGameOver}));
+        QCOMPARE(messages->texts, (QStringList{messages::nextProblem, messages::reductionGameOver,
+                                               faultlessSummary(u"２"_s, u"２"_s)}));
         QVERIFY(!timer1()->isActive());
         QCOMPARE(caption(u"Label4"_s), countdown(0));
         QCOMPARE(box(0)->text(), QString());
@@ -674,7 +677,8 @@ private slots:
         QCOMPARE(caption(u"Label5"_s), QString());
         QVERIFY(picture()->isHidden());
         QVERIFY(drawn().empty());
-        QCOMPARE(messages->texts, QStringList{messages::nextProblem});
+        // おわる summed the game up before the window closed.
+        QCOMPARE(messages->texts, (QStringList{messages::nextProblem, faultlessSummary(u"１"_s, u"１"_s)}));
     }
 };
 

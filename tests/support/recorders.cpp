@@ -1,6 +1,7 @@
 #include "recorders.h"
 
 #include "kernel/message.h"
+#include "record/clock.h"
 
 MessageRecorder::MessageRecorder()
 {
@@ -14,4 +15,15 @@ MessageRecorder::MessageRecorder()
 MessageRecorder::~MessageRecorder()
 {
     kernel::setMessageShower({});
+}
+
+FixedClock::FixedClock(const QDateTime &time)
+    : time_(time)
+{
+    record::setClock([this] { return time_; });
+}
+
+FixedClock::~FixedClock()
+{
+    record::setClock({});
 }

@@ -5,6 +5,7 @@
 
 #include "draws.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -22,4 +23,21 @@ public:
 
     QStringList texts;
     std::function<void(const QString &text)> whileOpen;
+};
+
+// Replaces the learning record's clock: time stands still at the given moment
+// until the test moves it on.
+class FixedClock
+{
+public:
+    explicit FixedClock(const QDateTime &time);
+    ~FixedClock();
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+
+    void advance(qint64 seconds) { time_ = time_.addSecs(seconds); }
+    QDateTime time() const { return time_; }
+
+private:
+    QDateTime time_;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the record's tests share: a data folder of the test's own, and the record
+// read back with the test's own SQL.
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+// Sets XDG_DATA_HOME to a fresh folder for as long as it lives.
+class DataFolder
+{
+public:
+    DataFolder() { qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path())); }
+    QString path() const { return folder_.path(); }
+    QString recordPath() const { return folder_.filePath(QStringLiteral("polkano/record.sqlite")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The rows of a query on the record at path, each row's columns joined by '|'.
+inline QStringList recordRows(const QString &path, const QString &statement)
+{
+    QStringList rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.exec(statement);
+            while (query.next()) {
+                QStringList columns;
+                for (int i = 0; i < query.record().count(); ++i)
+                    columns << query.value(i).toString();
+                rows << columns.join(u'|');
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test"));
+    return rows;
+}
