@@ -3,7 +3,7 @@
 #include "usagetexts.h"
 
 #include "kernel/layout.h"
-#include "kernel/zoom.h"
+#include "kernel/windowzoom.h"
 
 using namespace Qt::StringLiterals;
 

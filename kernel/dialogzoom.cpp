@@ -1,22 +1,12 @@
 #include "dialogzoom.h"
 
 #include "screenwatch.h"
-#include "zoom.h"
+#include "windowzoom.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace kernel {
-
-namespace {
-
-std::vector<DialogZoom *> &dialogZooms()
-{
-    static std::vector<DialogZoom *> list;
-    return list;
-}
-
-} // namespace
 
 DialogZoom::DialogZoom(QWidget *dialog, const std::function<int(int)> &fit)
     : QObject(dialog)
@@ -24,23 +14,17 @@ DialogZoom::DialogZoom(QWidget *dialog, const std::function<int(int)> &fit)
     , caption_(dialog->windowTitle())
     , fit_(fit)
 {
-    dialogZooms().push_back(this);
     Zoom &zoom = Zoom::instance();
-    connect(&zoom, &Zoom::changed, this, &DialogZoom::apply);
+    zoom.add(this);
+    connect(&zoom, &Zoom::changed, this, &DialogZoom::layOut);
+    connect(&zoom, &Zoom::refitted, this, &DialogZoom::layOut);
     dialog->installEventFilter(this);
-    zoom.watchScreens();
-    apply();
+    layOut();
 }
 
 DialogZoom::~DialogZoom()
 {
-    std::erase(dialogZooms(), this);
-    Zoom::instance().refreshActions();
-}
-
-const std::vector<DialogZoom *> &DialogZoom::all()
-{
-    return dialogZooms();
+    Zoom::instance().remove(this);
 }
 
 bool DialogZoom::showsLess() const
@@ -48,7 +32,7 @@ bool DialogZoom::showsLess() const
     return shown_ < Zoom::instance().percent();
 }
 
-void DialogZoom::apply()
+void DialogZoom::layOut()
 {
     shown_ = fit_(Zoom::instance().percent());
     dialog_->setWindowTitle(showsLess() ? fittedCaption(caption_, shown_) : caption_);
@@ -60,8 +44,8 @@ void DialogZoom::apply()
 bool DialogZoom::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == dialog_ && event->type() == QEvent::Show) {
-        followScreenOf(dialog_, this, &DialogZoom::apply);
-        apply();
+        followScreenOf(dialog_, this, &DialogZoom::layOut);
+        layOut();
     }
     return false;
 }

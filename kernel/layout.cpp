@@ -2,7 +2,7 @@
 
 #include "accessibility.h"
 #include "typeset.h"
-#include "zoom.h"
+#include "windowzoom.h"
 
 #include <QPalette>
 #include <QPushButton>

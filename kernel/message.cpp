@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "messages.h"
+#include "windowzoom.h"
 #include "zoom.h"
 #include "zoomedstyle.h"
 

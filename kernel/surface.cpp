@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "strippainter.h"
+#include "windowzoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -2,7 +2,6 @@
 
 #include "fonts.h"
 #include "screenwatch.h"
-#include "zoomactions.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +20,9 @@ using namespace Qt::StringLiterals;
 namespace kernel {
 
 namespace {
+
+// Added to a window's title while it shows a smaller step to fit its screen.
+const QString fittedStep = u"（画面に合わせて %1%）"_s;
 
 QMenuBar *menuBarOf(const QWidget *window)
 {
@@ -42,12 +44,6 @@ int menuBarHeight(const QWidget *window, double factor, double present)
     return qCeil(menuBarHeight(window) * std::max(1.0, factor / present));
 }
 
-std::vector<WindowZoom *> &windowZooms()
-{
-    static std::vector<WindowZoom *> list;
-    return list;
-}
-
 bool isIdentity(const Scale &scale)
 {
     return scale.factor == 1 && scale.origin.isNull();
@@ -60,19 +56,17 @@ WindowZoom::WindowZoom(QWidget *window)
     , window_(window)
 {
     setObjectName(u"zoom"_s);
-    windowZooms().push_back(this);
     Zoom &zoom = Zoom::instance();
-    actions_ = new ZoomActions(this);
+    zoom.add(this);
+    actions_ = new ZoomActions(window, [this] { toggleFullScreen(); }, this);
     window->installEventFilter(this);
-    zoom.watchScreens();
     scale_ = computeScale();
-    actions_->refresh(zoom.ceiling());
+    refreshActions(zoom.ceiling());
 }
 
 WindowZoom::~WindowZoom()
 {
-    std::erase(windowZooms(), this);
-    Zoom::instance().refreshActions();
+    Zoom::instance().remove(this);
 }
 
 WindowZoom *WindowZoom::of(const QWidget *widget)
@@ -86,18 +80,13 @@ WindowZoom *WindowZoom::orCreate(QWidget *widget)
     return found ? found : new WindowZoom(widget->window());
 }
 
-const std::vector<WindowZoom *> &WindowZoom::all()
-{
-    return windowZooms();
-}
-
 void WindowZoom::setClient(const QSize &twips, bool fixedSize)
 {
     clientTwips_ = twips;
     caption_ = window_->windowTitle();
     fixedSize_ = fixedSize;
     hasClient_ = true;
-    apply();
+    layOut();
 }
 
 void WindowZoom::add(QWidget *control, const std::function<void(const Scale &)> &apply)
@@ -130,8 +119,9 @@ QSize WindowZoom::frame() const
     };
     if (!frameOf(window_).isNull())
         return frameOf(window_);
-    for (const WindowZoom *other : all()) {
-        if (!other->window_->isFullScreen() && !frameOf(other->window_).isNull())
+    for (const ZoomedWindow *zoomed : Zoom::instance().windows()) {
+        const auto *other = dynamic_cast<const WindowZoom *>(zoomed);
+        if (other && !other->window_->isFullScreen() && !frameOf(other->window_).isNull())
             return frameOf(other->window_);
     }
     return QSize(0, 0);
@@ -146,6 +136,11 @@ int WindowZoom::largestFitting(const QSize &area) const
             largest = step;
     }
     return largest;
+}
+
+int WindowZoom::largestStep(const QSize &area) const
+{
+    return fullScreen_ ? std::end(zoomSteps)[-1] : largestFitting(area);
 }
 
 Scale WindowZoom::computeScale() const
@@ -163,7 +158,7 @@ Scale WindowZoom::computeScale() const
     return {factor, QPoint(std::max(0, free.width() / 2), std::max(0, free.height() / 2))};
 }
 
-void WindowZoom::apply()
+void WindowZoom::layOut()
 {
     stale_ = false;
     const Scale before = scale_;
@@ -216,7 +211,7 @@ void WindowZoom::showStepInCaption()
 void WindowZoom::follow()
 {
     if (needsLayout())
-        apply();
+        layOut();
 }
 
 // Fitted to its screen anew: laid out again where it would show another step or
@@ -259,8 +254,13 @@ void WindowZoom::toggleFullScreen()
     } else {
         window_->showNormal();
     }
-    apply();
+    layOut();
     Zoom::instance().refreshActions();
+}
+
+void WindowZoom::refreshActions(int ceiling)
+{
+    actions_->refresh(ceiling, fullScreen_);
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
@@ -279,6 +279,37 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show)
         Zoom::instance().refreshActions();
     return false;
+}
+
+Scale scaleOf(const QWidget *widget)
+{
+    const WindowZoom *zoom = WindowZoom::of(widget);
+    return zoom ? zoom->scale() : Scale{};
+}
+
+void zoomWindow(QWidget *window, int widthTwips, int heightTwips, bool fixedSize)
+{
+    WindowZoom::orCreate(window)->setClient(QSize(widthTwips, heightTwips), fixedSize);
+}
+
+void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply)
+{
+    WindowZoom::orCreate(control)->add(control, apply);
+}
+
+QAction *zoomAction(QWidget *window, ZoomCommand command)
+{
+    return WindowZoom::orCreate(window)->actions().action(command);
+}
+
+QAction *zoomReportAction(QWidget *window)
+{
+    return WindowZoom::orCreate(window)->actions().reportAction();
+}
+
+QString fittedCaption(const QString &caption, int step)
+{
+    return caption + fittedStep.arg(step);
 }
 
 } // namespace kernel

@@ -1,9 +1,6 @@
 #include "zoom.h"
 
-#include "dialogzoom.h"
 #include "screenwatch.h"
-#include "windowzoom.h"
-#include "zoomactions.h"
 #include "zoomsettings.h"
 
 #include <QGuiApplication>
@@ -22,11 +19,9 @@ namespace kernel {
 
 namespace {
 
-// What the windows and the 表示 menu say of the zoom: the step a window shows to
-// fit its screen, in its title; the zoom asked for and how many windows show
+// What the 表示 menu says of the zoom: the zoom asked for and how many windows show
 // less, short enough to keep the menu narrow; and in the line's tooltip each
 // step with the captions of the windows at it, a line each.
-const QString fittedStep = u"（画面に合わせて %1%）"_s;
 const QString askedZoom = u"大きさ %1%"_s;
 const QString fittedWindows = u"（画面に合わせて小さく表示：%1）"_s;
 const QString fewWindows = u"%1つの画面"_s;
@@ -90,23 +85,27 @@ bool Zoom::takeStep(int percent, QWidget *madeIn)
 
 void Zoom::relayout(QWidget *madeIn)
 {
-    for (WindowZoom *window : WindowZoom::all())
+    for (ZoomedWindow *window : windows_)
         window->markStale();
-    WindowZoom *first = madeIn ? WindowZoom::of(madeIn) : nullptr;
-    if (!first) {
-        for (WindowZoom *window : WindowZoom::all())
-            window->follow();
+    const auto first = std::find_if(windows_.begin(), windows_.end(), [madeIn](const ZoomedWindow *window) {
+        return madeIn && window->widget() == madeIn->window();
+    });
+    if (first == windows_.end()) {
+        for (ZoomedWindow *window : windows_) {
+            if (window->needsLayout())
+                window->layOut();
+        }
         return;
     }
-    first->follow();
-    first->window()->repaint();
+    if ((*first)->needsLayout())
+        (*first)->layOut();
+    (*first)->widget()->repaint();
     followLater();
 }
 
 bool Zoom::settled() const
 {
-    const std::vector<WindowZoom *> &windows = WindowZoom::all();
-    return std::none_of(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout));
+    return std::none_of(windows_.begin(), windows_.end(), std::mem_fn(&ZoomedWindow::needsLayout));
 }
 
 // One window a turn of the event loop, painted at once, so that each shows its new
@@ -122,11 +121,10 @@ void Zoom::followLater()
 void Zoom::followOne()
 {
     following_ = false;
-    const std::vector<WindowZoom *> &windows = WindowZoom::all();
-    const auto next = std::find_if(windows.begin(), windows.end(), std::mem_fn(&WindowZoom::needsLayout));
-    if (next != windows.end()) {
-        (*next)->apply();
-        (*next)->window()->repaint();
+    const auto next = std::find_if(windows_.begin(), windows_.end(), std::mem_fn(&ZoomedWindow::needsLayout));
+    if (next != windows_.end()) {
+        (*next)->layOut();
+        (*next)->widget()->repaint();
     }
     followLater();
 }
@@ -151,10 +149,8 @@ void Zoom::zoomOut(QWidget *madeIn)
 int Zoom::largestStep() const
 {
     int largest = std::end(zoomSteps)[-1];
-    for (const WindowZoom *window : WindowZoom::all()) {
-        if (!window->isFullScreen())
-            largest = std::min(largest, window->largestFitting(availableArea(window->window())));
-    }
+    for (const ZoomedWindow *window : windows_)
+        largest = std::min(largest, window->largestStep(availableArea(window->widget())));
     return largest;
 }
 
@@ -166,14 +162,10 @@ int Zoom::ceiling() const
 std::map<int, QStringList, std::greater<>> Zoom::lowered() const
 {
     std::map<int, QStringList, std::greater<>> lowered;
-    const auto addLowered = [&lowered](const auto &windows) {
-        for (const auto *window : windows) {
-            if (window->showsLess())
-                lowered[window->shownStep()] << window->caption();
-        }
-    };
-    addLowered(WindowZoom::all());
-    addLowered(DialogZoom::all());
+    for (const ZoomedWindow *window : windows_) {
+        if (window->showsLess())
+            lowered[window->shownStep()] << window->caption();
+    }
     return lowered;
 }
 
@@ -219,10 +211,9 @@ void Zoom::setAvailableArea(const QSize &area)
 
 void Zoom::refit()
 {
-    for (WindowZoom *window : WindowZoom::all())
+    for (ZoomedWindow *window : windows_)
         window->refit();
-    for (DialogZoom *dialog : DialogZoom::all())
-        dialog->apply();
+    emit refitted();
     refreshActions();
 }
 
@@ -250,43 +241,23 @@ QSize Zoom::screenArea(const QWidget *window) const
     return screen ? screen->geometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void Zoom::add(ZoomedWindow *window)
+{
+    windows_.push_back(window);
+    watchScreens();
+}
+
+void Zoom::remove(ZoomedWindow *window)
+{
+    std::erase(windows_, window);
+    refreshActions();
+}
+
 void Zoom::refreshActions() const
 {
     const int largest = ceiling();
-    for (WindowZoom *window : WindowZoom::all())
-        window->actions().refresh(largest);
-}
-
-Scale scaleOf(const QWidget *widget)
-{
-    const WindowZoom *zoom = WindowZoom::of(widget);
-    return zoom ? zoom->scale() : Scale{};
-}
-
-void zoomWindow(QWidget *window, int widthTwips, int heightTwips, bool fixedSize)
-{
-    WindowZoom::orCreate(window)->setClient(QSize(widthTwips, heightTwips), fixedSize);
-}
-
-void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply)
-{
-    WindowZoom::orCreate(control)->add(control, apply);
-}
-
-QAction *zoomAction(QWidget *window, ZoomCommand command)
-{
-    return WindowZoom::orCreate(window)->actions().action(command);
-}
-
-QAction *zoomReportAction(QWidget *window)
-{
-    return WindowZoom::orCreate(window)->actions().reportAction();
-}
-
-QString fittedCaption(const QString &caption, int step)
-{
-    return caption + fittedStep.arg(step);
+    for (ZoomedWindow *window : windows_)
+        window->refreshActions(largest);
 }
 
 } // namespace kernel
-

@@ -13,8 +13,8 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
-class QAction;
 class QWidget;
 
 namespace kernel {
@@ -22,6 +22,33 @@ namespace kernel {
 // The zoom steps in percent, smallest first. Those below 100 % let a large window
 // fit a small screen, such as a school laptop's at a display scale of 150 %.
 inline constexpr int zoomSteps[] = {50, 67, 75, 90, 100, 125, 150, 175, 200, 250, 300};
+
+// What the zoom needs of a window that follows it: a window laid out from twips,
+// or a dialog laid out by Qt's layouts that fits itself.
+class ZoomedWindow
+{
+public:
+    virtual ~ZoomedWindow() = default;
+
+    virtual QWidget *widget() const = 0;
+    // Marks the window to be laid out at the program's new zoom.
+    virtual void markStale() = 0;
+    // Whether it is marked and not minimised.
+    virtual bool needsLayout() const = 0;
+    // Lays it out at the zoom, or the step that fits its screen.
+    virtual void layOut() = 0;
+    // Fits it again to its screen after the screen changed.
+    virtual void refit() = 0;
+    // The largest step the zoom may take for this window on the area.
+    virtual int largestStep(const QSize &area) const = 0;
+    // The step it shows, whether that is less than the zoom asked for, and the
+    // caption that names it in the 表示 menu.
+    virtual int shownStep() const = 0;
+    virtual bool showsLess() const = 0;
+    virtual QString caption() const = 0;
+    // Brings its zoom actions up to the zoom: ceiling is Zoom::ceiling.
+    virtual void refreshActions(int ceiling) = 0;
+};
 
 class Zoom : public QObject
 {
@@ -76,8 +103,18 @@ public:
     QSize availableArea(const QWidget *window) const;
     QSize screenArea(const QWidget *window) const;
 
+    // The windows that follow the zoom, in the order they came. A window added makes
+    // the zoom watch the screens; one removed no longer limits the others' actions.
+    void add(ZoomedWindow *window);
+    void remove(ZoomedWindow *window);
+    const std::vector<ZoomedWindow *> &windows() const { return windows_; }
+    // Brings every window's actions up to the zoom, and the 表示 menu's report.
+    void refreshActions() const;
+
 signals:
     void changed(int percent);
+    // Every window was fitted again to its screen; a dialog that fits itself does so now.
+    void refitted();
 
 private:
     Zoom() = default;
@@ -88,7 +125,6 @@ private:
     void relayout(QWidget *madeIn);
     void followLater();
     void followOne();
-    void refreshActions() const;
     // Fits every window again to its screen, as when a screen's size or available
     // area changes (a projector plugged in, a panel resized, the resolution changed):
     // each shows the zoom asked for where it fits, or the largest step that fits, and
@@ -96,9 +132,8 @@ private:
     void refit();
     // Refits the windows whenever a screen, present or plugged in later, changes.
     void watchScreens();
-    friend class WindowZoom;
-    friend class DialogZoom;
 
+    std::vector<ZoomedWindow *> windows_;
     int percent_ = 100;
     QString settingsFile_; // where the zoom is kept; empty: nowhere
     QSize area_;
@@ -118,38 +153,5 @@ struct Scale {
     QRect rect(int left, int top, int width, int height) const;
     bool operator==(const Scale &) const = default;
 };
-Scale scaleOf(const QWidget *widget);
-
-// Remembers the client size of a top-level window in twips, and its caption,
-// and applies its scale now and at every change. Called by setUpWindow once the
-// window has its caption. The menu bar of a main window and its menus take the
-// window's scale as its buttons do.
-void zoomWindow(QWidget *window, int widthTwips, int heightTwips, bool fixedSize);
-
-// Calls apply now when the window is zoomed and after every later change of its
-// scale, in the order the calls were made, for as long as control lives. The
-// kernel keeps every control it builds this way; a window adds what it moves by
-// hand.
-void onZoom(QWidget *control, const std::function<void(const Scale &)> &apply);
-
-// The actions that every window carries with their keys (拡大 Ctrl++ and Ctrl+=,
-// 縮小 Ctrl+−, 標準の大きさ Ctrl+0, 全画面表示 F11); the launcher also lists them in
-// its 表示 menu.
-enum class ZoomCommand { In, Out, Normal, FullScreen };
-QAction *zoomAction(QWidget *window, ZoomCommand command);
-
-// A line for the window's menu that cannot be chosen and reads Zoom::report,
-// kept up to date.
-QAction *zoomReportAction(QWidget *window);
-
-// A window laid out by Qt's layouts rather than a twips table (a dialog): fit lays
-// it out for the zoom asked for, or a smaller step where it would not fit its
-// screen, and returns the step it shows. Called now, at every change of the zoom
-// and whenever the window's screen or that screen's area changes; the window's
-// title and the 表示 menu say the step while it is less than the zoom asked for.
-void fitDialog(QWidget *dialog, const std::function<int(int percent)> &fit);
-
-// A window's caption while it shows a smaller step than the zoom asked for.
-QString fittedCaption(const QString &caption, int step);
 
 } // namespace kernel

@@ -1,6 +1,6 @@
 #include "zoomactions.h"
 
-#include "windowzoom.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QWidget>
@@ -19,8 +19,8 @@ const QString atLargestZoom = u"いちばん大きい大きさです"_s;
 
 } // namespace
 
-ZoomActions::ZoomActions(WindowZoom *window)
-    : QObject(window)
+ZoomActions::ZoomActions(QWidget *window, const std::function<void()> &toggleFullScreen, QObject *parent)
+    : QObject(parent)
     , window_(window)
 {
     Zoom &zoom = Zoom::instance();
@@ -31,12 +31,11 @@ ZoomActions::ZoomActions(WindowZoom *window)
     actions_[3] = addAction(u"zengamen"_s, u"全画面表示"_s, {QKeySequence(Qt::Key_F11)});
     actions_[3]->setCheckable(true);
     leaveFullScreen_ = addAction(u"modosu"_s, u"全画面表示を終わる"_s, {QKeySequence(Qt::Key_Escape)});
-    QWidget *shown = window->window();
-    connect(actions_[0], &QAction::triggered, this, [shown, &zoom] { zoom.zoomIn(shown); });
-    connect(actions_[1], &QAction::triggered, this, [shown, &zoom] { zoom.zoomOut(shown); });
-    connect(actions_[2], &QAction::triggered, this, [shown, &zoom] { zoom.setPercent(100, shown); });
-    connect(actions_[3], &QAction::triggered, window, &WindowZoom::toggleFullScreen);
-    connect(leaveFullScreen_, &QAction::triggered, window, &WindowZoom::toggleFullScreen);
+    connect(actions_[0], &QAction::triggered, this, [window, &zoom] { zoom.zoomIn(window); });
+    connect(actions_[1], &QAction::triggered, this, [window, &zoom] { zoom.zoomOut(window); });
+    connect(actions_[2], &QAction::triggered, this, [window, &zoom] { zoom.setPercent(100, window); });
+    connect(actions_[3], &QAction::triggered, this, toggleFullScreen);
+    connect(leaveFullScreen_, &QAction::triggered, this, toggleFullScreen);
 }
 
 QAction *ZoomActions::addAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys)
@@ -44,7 +43,7 @@ QAction *ZoomActions::addAction(const QString &name, const QString &caption, con
     auto *action = new QAction(caption, this);
     action->setObjectName(name);
     action->setShortcuts(keys);
-    window_->window()->addAction(action);
+    window_->addAction(action);
     return action;
 }
 
@@ -70,7 +69,7 @@ void ZoomActions::showReport()
     report_->setEnabled(!detail.isEmpty());
 }
 
-void ZoomActions::refresh(int ceiling)
+void ZoomActions::refresh(int ceiling, bool fullScreen)
 {
     const Zoom &zoom = Zoom::instance();
     actions_[0]->setEnabled(zoom.percent() < ceiling);
@@ -81,8 +80,8 @@ void ZoomActions::refresh(int ceiling)
     actions_[0]->setToolTip(whyNot.isEmpty() ? actions_[0]->text() : whyNot);
     actions_[0]->setStatusTip(whyNot);
     actions_[1]->setEnabled(std::min(zoom.percent(), ceiling) > zoomSteps[0]);
-    actions_[3]->setChecked(window_->isFullScreen());
-    leaveFullScreen_->setEnabled(window_->isFullScreen());
+    actions_[3]->setChecked(fullScreen);
+    leaveFullScreen_->setEnabled(fullScreen);
     if (report_)
         showReport();
 }

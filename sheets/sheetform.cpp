@@ -2,6 +2,7 @@
 
 #include "kinds.h"
 
+#include "kernel/dialogzoom.h"
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"

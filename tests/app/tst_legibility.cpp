@@ -16,6 +16,7 @@
 #include "tools/yakuform.h"
 
 #include "kernel/layout.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 #include "support/recorders.h"
 

@@ -4,6 +4,7 @@
 
 #include "kernel/layout.h"
 #include "kernel/typeset.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 
 #include <QTest>

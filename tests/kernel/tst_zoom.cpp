@@ -1,5 +1,6 @@
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 
 #include <QAction>

@@ -1,4 +1,6 @@
+#include "kernel/dialogzoom.h"
 #include "kernel/layout.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 
 #include <QAction>

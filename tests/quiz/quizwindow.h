@@ -9,6 +9,7 @@
 
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 
 #include <QLineEdit>

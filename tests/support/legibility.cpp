@@ -4,6 +4,7 @@
 #include "kernel/strippainter.h"
 #include "kernel/surface.h"
 #include "kernel/typeset.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 
 #include <QFontInfo>
