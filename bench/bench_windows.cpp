@@ -673,7 +673,7 @@ int main(int argc, char **argv)
     kernel::setMessageShower([](const QString &text) { shownMessages << text; });
     quiz::setBarkPlayer([] {});
     if (argc >= 2 && QByteArray(argv[1]) == "--instructions")
-        return bench::printInstructions(argv[0], argc > 2 ? argv[2] : "repaint:1$|openWindow|madeInForm1:1");
+        return bench::printInstructions(argv[0], argc > 2 ? argv[2] : "repaint:1/|openWindow|madeInForm1:1");
     for (const QString &name : Program::windowNames().mid(1))
         benchmark::RegisterBenchmark(qPrintable(u"openWindow/"_s + name), openWindow, name)
             ->Iterations(bench::iterations(20))->UseManualTime()->Unit(benchmark::kMillisecond);
