@@ -1,6 +1,7 @@
 #include "app/version.h"
 #include "commandline.h"
 #include "program.h"
+#include "programstyle.h"
 
 #include "kernel/layout.h"
 #include "kernel/messages.h"
@@ -42,6 +43,7 @@ int showWindows(int &argc, char **argv)
     for (const QString &message : std::as_const(heldMessages))
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 
+    QApplication::setStyle(new ProgramStyle);
     QGuiApplication::setDesktopFileName(u"org.example.polkano"_s);
     // Rendered at build time, so that no SVG is read for the window manager's icons.
     QIcon icon;

@@ -6,6 +6,7 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_windows
 
 #include "app/program.h"
+#include "instructions.h"
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "kernel/layout.h"
@@ -109,9 +110,11 @@ void timeHandler(benchmark::State &state, QWidget &window, const std::function<v
         QApplication::processEvents();
         shownMessages.clear();
         const Clock::time_point start = Clock::now();
-        handler();
-        if (repaint)
-            paintChanges();
+        bench::counted([&] {
+            handler();
+            if (repaint)
+                paintChanges();
+        });
         const double seconds = secondsSince(start);
         state.SetIterationTime(seconds);
         times.push_back(seconds);
@@ -126,7 +129,7 @@ void timeHandler(benchmark::State &state, QWidget &window, const std::function<v
 // The handler benchmarks: range 0 times the handler alone, range 1 the handler and
 // the repaint it causes.
 #define HANDLER_ARGUMENTS                                                                                        \
-    ArgName("repaint")->Arg(0)->Arg(1)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ArgName("repaint")->Arg(0)->Arg(1)->Iterations(bench::iterations(200))->UseManualTime()->Unit(benchmark::kMicrosecond)
 #define HANDLER_BENCHMARK(function) BENCHMARK(function)->HANDLER_ARGUMENTS
 
 // The common denominator of 32767 and 32766 is 1,073,643,522, the largest there is.
@@ -393,6 +396,29 @@ void form1RepaintAt300(benchmark::State &state)
 BENCHMARK(form1RepaintAt300)->ArgNames({"presses", "afterZoom"})->Args({1000, 0})->Args({1000, 1})->MinTime(0.2)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A window opened from the launcher and painted, then closed (not timed).
+void openWindow(benchmark::State &state, const QString &name)
+{
+    Program program;
+    program.showLauncher();
+    QApplication::processEvents();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bench::counted([&] {
+            program.show(name);
+            QApplication::processEvents();
+        });
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+        program.window(name)->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    reportSpread(state, times, "open");
+}
+
 // The zoom changed by one step with the launcher and ナムリ open (range 0 = 0) or
 // every window of the program (range 0 = 1), ナムリ with its 1000 presses drawn:
 // every window laid out again and painted at its new size, as the screen shows it.
@@ -429,15 +455,20 @@ void zoomEveryWindow(benchmark::State &state)
     std::vector<double> times, layouts, owns;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        zoom.setPercent(steps[next++ % std::size(steps)], madeInForm1 ? form1 : nullptr);
-        layouts.push_back(secondsSince(start));
+        const int step = steps[next++ % std::size(steps)];
         if (madeInForm1) {
-            form1->repaint();
+            bench::counted([&] {
+                zoom.setPercent(step, form1);
+                layouts.push_back(secondsSince(start));
+                form1->repaint();
+            });
             owns.push_back(secondsSince(start));
             while (!zoom.settled())
                 QApplication::processEvents();
             QApplication::processEvents(); // the last window's paint
         } else {
+            zoom.setPercent(step);
+            layouts.push_back(secondsSince(start));
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (window->isVisible())
                     window->repaint();
@@ -455,7 +486,7 @@ void zoomEveryWindow(benchmark::State &state)
 BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({0, 0})->Args({1, 0})->Iterations(40)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 // Fewer rounds, so that scripts/test can print the figure in a few seconds.
-BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({1, 1})->Iterations(12)->UseManualTime()
+BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({1, 1})->Iterations(bench::iterations(12))->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The child processes below are this program run with "--child <what>"; each
@@ -641,8 +672,14 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     kernel::setMessageShower([](const QString &text) { shownMessages << text; });
     quiz::setBarkPlayer([] {});
+    if (argc >= 2 && QByteArray(argv[1]) == "--instructions")
+        return bench::printInstructions(argv[0], argc > 2 ? argv[2] : "repaint:1/|openWindow|madeInForm1:1");
+    for (const QString &name : Program::windowNames().mid(1))
+        benchmark::RegisterBenchmark(qPrintable(u"openWindow/"_s + name), openWindow, name)
+            ->Iterations(bench::iterations(20))->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::reportCounted();
     return 0;
 }

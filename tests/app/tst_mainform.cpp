@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 #include "app/program.h"
+#include "app/programstyle.h"
 
 #include "support/pixels.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -416,6 +418,28 @@ private slots:
         const QRect before = button->geometry();
         form->resize(900, 700);
         QCOMPARE(button->geometry(), before);
+    }
+
+    // The menu bar's overflow button, whose picture the program's style builds only
+    // when it is first drawn, shows the same picture as the platform's style.
+    void overflowButtonKeepsItsPicture()
+    {
+        ProgramStyle style;
+        const QIcon later = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+        const QIcon platform = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!platform.pixmap(16).isNull());
+        for (int size : {8, 16, 32})
+            QCOMPARE(later.pixmap(size).toImage(), platform.pixmap(size).toImage());
+        QList<QImage> drawings;
+        for (const QIcon *icon : {&later, &platform}) {
+            QPixmap drawn(16, 16);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            icon->paint(&painter, drawn.rect());
+            painter.end();
+            drawings.append(drawn.toImage());
+        }
+        QCOMPARE(drawings.at(0), drawings.at(1));
     }
 
 private:
