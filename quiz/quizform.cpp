@@ -8,6 +8,7 @@
 #include "kernel/controls.h"
 #include "kernel/message.h"
 #include "kernel/surface.h"
+#include "kernel/windowzoom.h"
 #include "kernel/zoom.h"
 #include "record/clock.h"
 #include "record/store.h"

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -388,7 +389,12 @@ private slots:
         zoom().restore();
         QCOMPARE(zoom().percent(), restored);
         zoom().setPercent(250);
-        QCOMPARE(QSettings(u"polkano"_s, u"polkano"_s).value(u"zoom"_s).toInt(), 250);
+        // Read as the file stands: QSettings keeps what it read of a file until it
+        // sees the file change, and a file replaced within the same second can look
+        // unchanged to it.
+        QFile file(QSettings(u"polkano"_s, u"polkano"_s).fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().split('\n').contains("zoom=250"));
     }
 
     void theFileIsNotWrittenAtStart()
