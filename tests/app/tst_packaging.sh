@@ -72,9 +72,12 @@ changelog=$source_folder/debian/changelog
   || fail "debian/changelog is not dated $day"
 [[ $(field Version) == "$version" ]] || fail "the package's Version: $(field Version)"
 grep -q "<release version=\"$version\" date=\"$day\">" "$metainfo" || fail "the metainfo's release is not $version of $day"
-strings -el "$program" | grep -qx "Polkano Ver$version" || fail "the version window does not show Polkano Ver$version"
+# grep reads to the end: with pipefail, one that stops at its first match would end
+# strings with SIGPIPE, and the check would fail however right the program is.
+strings -el "$program" | grep -x "Polkano Ver$version" >/dev/null \
+  || fail "the version window does not show Polkano Ver$version"
 for page in man/man1 man/ja/man1; do
-  zcat "$root/usr/share/$page/polkano.1.gz" | grep -q "^\.TH POLKANO 1 \"$day\" \"polkano $version\"" \
+  zcat "$root/usr/share/$page/polkano.1.gz" | grep "^\.TH POLKANO 1 \"$day\" \"polkano $version\"" >/dev/null \
     || fail "$page/polkano.1 is not of polkano $version, $day"
 done
 
