@@ -15,6 +15,7 @@
 #include "kernel/messages.h"
 #include "numbers/numbers.h"
 #include "quiz/bark.h"
+#include "record/dialogs.h"
 #include "sheets/sheetform.h"
 
 #include <QAction>
@@ -505,6 +506,13 @@ private slots:
                 paint(&printer);
             },
         });
+        // The record window's too: the record is written out beside the previews, the
+        // class's folder and the printer are cancelled.
+        record::setDialogs({
+            .saveFileName = [this](QWidget *, const QString &) { return previews_.filePath(u"record.csv"_s); },
+            .folder = [](QWidget *) { return QString(); },
+            .print = [](QPrinter &, QWidget *) { return false; },
+        });
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
@@ -513,6 +521,7 @@ private slots:
         qInstallMessageHandler(qtHandler);
         quiz::setBarkPlayer({});
         sheets::setDialogs({});
+        record::setDialogs({});
         numbers::setUniformSource({});
     }
 
