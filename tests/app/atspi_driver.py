@@ -34,6 +34,9 @@ INSIDE = "POLKANO_DRIVER_INSIDE"
 # runtime folder, which the driver makes private for each run.
 HARMLESS = [
     re.compile(r"^QStandardPaths: "),
+    # Qt's own accessibility bridge, asked by the screen reader for the first cell
+    # of a table that has no rows yet (the record window before any game).
+    re.compile(r"^QAccessibleTable::child: Invalid index at: 0 0$"),
 ]
 
 

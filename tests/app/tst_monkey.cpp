@@ -246,12 +246,13 @@ private:
 
     // A press that left its window frozen shows here: an event posted to the window
     // after the press must be delivered by the next turn of the event loop.
-    void checkAnswersAnEvent(QWidget *window, const QString &step)
+    void checkAnswersAnEvent(const QPointer<QWidget> &window, const QString &step)
     {
         bool answered = false;
         QMetaObject::invokeMethod(window, [&answered] { answered = true; }, Qt::QueuedConnection);
+        // The posted events may close and delete the window: then it owes no answer.
         QCoreApplication::sendPostedEvents(window);
-        if (!answered && window->isVisible())
+        if (!answered && window && window->isVisible())
             fault(u"%1 left its window answering no event"_s.arg(step));
     }
 
