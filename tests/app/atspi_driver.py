@@ -34,9 +34,9 @@ INSIDE = "POLKANO_DRIVER_INSIDE"
 # runtime folder, which the driver makes private for each run.
 HARMLESS = [
     re.compile(r"^QStandardPaths: "),
-    # Qt's own accessibility bridge, asked by the screen reader for the first cell
-    # of a table that has no rows yet (the record window before any game).
-    re.compile(r"^QAccessibleTable::child: Invalid index at: 0 0$"),
+    # Qt's own accessibility bridge, asked by the screen reader for a cell
+    # of a table that has no such row yet (the record window before any game).
+    re.compile(r"^QAccessibleTable::child: Invalid index at: \d+ \d+$"),
 ]
 
 
