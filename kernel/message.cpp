@@ -5,6 +5,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -99,6 +100,8 @@ protected:
     }
 
 private:
+    // Its messages close with it, and so do the other dialogs of its own that are
+    // open (a file, print or preview dialog), which close as if cancelled.
     void closeWindow()
     {
         closed_ = true;
@@ -107,6 +110,10 @@ private:
                 box->reject();
         }
         boxes_.clear();
+        for (const QPointer<QDialog> &dialog : window_->findChildren<QDialog *>()) {
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        }
     }
 
     QWidget *window_;
@@ -148,25 +155,35 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text)
     delete box;
 }
 
-} // namespace
-
-bool message(QWidget *window, const QString &text)
+bool guarded(QWidget *window, const std::function<void(MessageGuard *)> &wait)
 {
-    if (!window)
-        return false;
     QPointer<MessageGuard> guard = MessageGuard::of(window);
     if (guard->closed())
         return false;
     guard->messageOpened();
-    if (replacement())
-        replacement()(text);
-    else
-        showBox(guard, window, text);
+    wait(guard);
     // A window deleted outright takes its guard with it.
     if (!guard)
         return false;
     guard->messageClosed();
     return !guard->closed();
+}
+
+} // namespace
+
+bool message(QWidget *window, const QString &text)
+{
+    return window && guarded(window, [&](MessageGuard *guard) {
+        if (replacement())
+            replacement()(text);
+        else
+            showBox(guard, window, text);
+    });
+}
+
+bool underDialog(QWidget *window, const std::function<void()> &wait)
+{
+    return window && guarded(window, [&](MessageGuard *) { wait(); });
 }
 
 void setMessageShower(MessageShower shower)
