@@ -29,6 +29,10 @@ const QStringList qtValueOptions{u"platform"_s, u"platformpluginpath"_s, u"platf
                                  u"style"_s, u"stylesheet"_s, u"display"_s, u"geometry"_s, u"name"_s,
                                  u"title"_s, u"visual"_s, u"qmljsdebugger"_s};
 const QStringList qtFlagOptions{u"reverse"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s, u"sync"_s};
+// The program's own options that take no value.
+const QStringList flagOptions{u"h"_s, u"help"_s, u"v"_s, u"version"_s, u"mixed"_s, u"no-answers"_s, u"from-record"_s};
+// A style sheet is a few kilobytes; Qt would read anything it is given whole.
+constexpr qint64 largestStyleSheet = 1024 * 1024;
 
 struct Options {
     QCommandLineOption help{QStringList{u"h"_s, u"help"_s}};
@@ -84,6 +88,39 @@ QString firstRefused(const QCommandLineParser &parser, const QStringList &argume
         return unknown.contains(QString(name).remove(QRegularExpression(u"^--?"_s)));
     });
     return typed == given.end() ? given.join(u' ') : *typed;
+}
+
+// An option that takes no value typed with one ("--mixed=1"), as typed before the '='.
+QString flagGivenAValue(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const QString typed = argument.section(u'=', 0, 0);
+        const QString name = QString(typed).remove(QRegularExpression(u"^--?"_s));
+        if (argument.contains(u'=') && typed.startsWith(u'-')
+            && (flagOptions.contains(name) || qtFlagOptions.contains(name)))
+            return typed;
+    }
+    return {};
+}
+
+// Qt's own options given, as typed, and the geometry asked for.
+void takeQtOptions(const QCommandLineParser &parser, Request &request)
+{
+    for (const QStringList &names : {qtValueOptions, qtFlagOptions})
+        for (const QString &name : names)
+            if (parser.isSet(name))
+                request.qtOptions << u"-"_s + name;
+    for (const QString &name : {u"qwindowgeometry"_s, u"geometry"_s})
+        if (parser.isSet(name))
+            request.windowGeometry = parser.value(name);
+}
+
+bool styleSheetRefused(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(u"stylesheet"_s))
+        return false;
+    const QFileInfo file(parser.value(u"stylesheet"_s));
+    return !file.isFile() || file.size() > largestStyleSheet;
 }
 
 std::optional<int> wholeNumber(const QString &text)
@@ -153,6 +190,8 @@ Request read(const QStringList &arguments)
     QCommandLineParser parser;
     addOptions(parser, options);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        if (const QString flag = flagGivenAValue(arguments); !flag.isEmpty())
+            return refused(messages::flagWithValue.arg(flag));
         if (parser.unknownOptionNames().isEmpty() && parser.positionalArguments().isEmpty())
             return refused(messages::missingValue.arg(arguments.last()));
         return refused(messages::unknownArgument.arg(firstRefused(parser, arguments)));
@@ -161,19 +200,48 @@ Request read(const QStringList &arguments)
         return asking(Request::Action::Help);
     if (parser.isSet(options.version))
         return asking(Request::Action::Version);
-    if (parser.isSet(options.sheet))
-        return sheetRequest(parser, options);
-    if (parser.isSet(options.exportRecord)) {
-        Request request = asking(Request::Action::ExportRecord);
+    if (styleSheetRefused(parser))
+        return refused(messages::badStyleSheet.arg(parser.value(u"stylesheet"_s)));
+    Request request;
+    if (parser.isSet(options.sheet)) {
+        request = sheetRequest(parser, options);
+        if (request.action == Request::Action::Refused)
+            return request;
+    } else if (parser.isSet(options.exportRecord)) {
+        request = asking(Request::Action::ExportRecord);
         request.output = parser.value(options.exportRecord);
-        return request;
+    } else {
+        const bool sheetOptions = std::ranges::any_of(
+            std::initializer_list<const QCommandLineOption *>{&options.level, &options.count, &options.mixed,
+                                                              &options.noAnswers, &options.answersOutput,
+                                                              &options.number, &options.output, &options.fromRecord},
+            [&](const QCommandLineOption *option) { return parser.isSet(*option); });
+        if (sheetOptions)
+            return refused(messages::sheetOptionsWithoutSheet);
     }
-    const bool sheetOptions = std::ranges::any_of(
-        std::initializer_list<const QCommandLineOption *>{&options.level, &options.count, &options.mixed,
-                                                          &options.noAnswers, &options.answersOutput, &options.number,
-                                                          &options.output, &options.fromRecord},
-        [&](const QCommandLineOption *option) { return parser.isSet(*option); });
-    return sheetOptions ? refused(messages::sheetOptionsWithoutSheet) : Request{};
+    takeQtOptions(parser, request);
+    return request;
+}
+
+QRect clippedGeometry(const QString &geometry, const QRect &frame, const QRect &screens)
+{
+    static const QRegularExpression pattern(u"^=?(?:(\\d+)[xX](\\d+))?(?:([+-]\\d+)([+-]\\d+))?$"_s);
+    const QRegularExpressionMatch match = pattern.match(geometry.trimmed());
+    if (!match.hasMatch())
+        return frame;
+    QRect clipped = frame;
+    if (match.hasCaptured(1))
+        clipped.setSize(QSize(match.captured(1).toInt(), match.captured(2).toInt()).boundedTo(screens.size()));
+    if (match.hasCaptured(3)) {
+        const int x = match.captured(3).toInt();
+        const int y = match.captured(4).toInt();
+        // Negative offsets count from the right and bottom edges, as X11 has it.
+        clipped.moveTo(match.captured(3).startsWith(u'-') ? screens.right() + 1 + x - clipped.width() : screens.left() + x,
+                       match.captured(4).startsWith(u'-') ? screens.bottom() + 1 + y - clipped.height() : screens.top() + y);
+    }
+    clipped.moveTo(std::clamp(clipped.left(), screens.left(), screens.right() + 1 - clipped.width()),
+                   std::clamp(clipped.top(), screens.top(), screens.bottom() + 1 - clipped.height()));
+    return clipped;
 }
 
 std::optional<int> answer(const Request &request, QTextStream &out, QTextStream &err)

@@ -6,6 +6,7 @@
 
 #include "sheets/problems.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QTextStream>
 
@@ -23,12 +24,19 @@ struct Request {
     bool fromRecord = false;    // --sheet review --from-record: the problems got wrong
     QString name;               // whose, with --name; everyone's when empty
     QString refusal;            // one line saying what is wrong, for Refused
+    QStringList qtOptions;      // Qt's own options given, as typed ("-platform")
+    QString windowGeometry;     // the value of -qwindowgeometry or -geometry
 };
 
 // Reads the arguments as QCoreApplication::arguments() gives them, the program's
 // name first. Qt's own options (-platform, -style, -reverse, -session…) are taken
 // here and left for the application object that opens the windows.
 Request read(const QStringList &arguments);
+
+// The geometry asked for with -qwindowgeometry or -geometry ("WxH+X+Y", either
+// part may be missing) applied to frame, clipped to the screens' area: a window
+// never larger than the screens, nor beyond them.
+QRect clippedGeometry(const QString &geometry, const QRect &frame, const QRect &screens);
 
 // Answers --help and --version on out and refuses on err. Returns the exit code
 // when the program is to end at once, nothing when it goes on to a sheet or the windows.

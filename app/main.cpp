@@ -11,9 +11,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,10 +38,42 @@ void reportNoDisplay(QtMsgType type, const QMessageLogContext &context, const QS
     heldMessages << qFormatLogMessage(type, context, text);
 }
 
-int showWindows(int &argc, char **argv)
+// Qt's geometry options are taken from the arguments: Qt would give the first
+// window any size asked for (gigabytes of pixels), the program gives it one that
+// the screens hold.
+std::vector<char *> withoutGeometry(int argc, char **argv)
 {
+    std::vector<char *> kept;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument = QByteArray(argv[i]).replace("--", "-");
+        if ((argument == "-qwindowgeometry" || argument == "-geometry") && i + 1 < argc)
+            ++i;
+        else
+            kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+void applyGeometry(const QString &geometry)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto launcher = std::ranges::find(windows, u"mainForm"_s, &QWidget::objectName);
+    if (geometry.isEmpty() || launcher == windows.end() || !(*launcher)->screen())
+        return;
+    QWidget *window = *launcher;
+    const QRect frame = window->frameGeometry();
+    const QRect placed = commandline::clippedGeometry(geometry, frame, window->screen()->availableVirtualGeometry());
+    window->resize(window->size() + placed.size() - frame.size());
+    window->move(placed.topLeft());
+}
+
+int showWindows(int argc, char **argv, const commandline::Request &request)
+{
+    std::vector<char *> arguments = withoutGeometry(argc, argv);
+    int count = int(arguments.size()) - 1;
     qtHandler = qInstallMessageHandler(reportNoDisplay);
-    QApplication application(argc, argv);
+    QApplication application(count, arguments.data());
     qInstallMessageHandler(qtHandler);
     for (const QString &message : std::as_const(heldMessages))
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -56,19 +91,24 @@ int showWindows(int &argc, char **argv)
     kernel::Zoom::instance().restore();
     Program program;
     program.showLauncher();
+    applyGeometry(request.windowGeometry);
     const int exitCode = QApplication::exec();
     // The learning record writes the answers still on their way.
     record::Store::closeShared();
     return exitCode;
 }
 
-// A sheet needs fonts but no window: the offscreen platform serves with no display.
-int writeSheet(int &argc, char **argv, const commandline::Request &request)
+// A sheet needs fonts but no window: the offscreen platform serves with no display,
+// whatever Qt options were given, which mean nothing here.
+int writeSheet(char **argv, const commandline::Request &request)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (!request.qtOptions.isEmpty())
+        err << messages::qtOptionsIgnored.arg(request.qtOptions.join(u"、"_s)) << Qt::flush;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int programOnly = 1;
+    QGuiApplication application(programOnly, argv);
     return commandline::writeSheet(request, out, err);
 }
 
@@ -94,10 +134,11 @@ int main(int argc, char *argv[])
         return written ? *exitCode : EXIT_FAILURE;
     }
     if (request.action == commandline::Request::Action::Sheet)
-        return writeSheet(argc, argv, request);
+        return writeSheet(argv, request);
     if (request.action == commandline::Request::Action::ExportRecord) {
-        const QCoreApplication core(argc, argv);
+        int programOnly = 1;
+        const QCoreApplication core(programOnly, argv);
         return commandline::exportRecord(request, out, err);
     }
-    return showWindows(argc, argv);
+    return showWindows(argc, argv, request);
 }

@@ -22,8 +22,9 @@ const QDateTime morning(QDate(2026, 4, 8), QTime(9, 0));
 
 record::Answer anAnswer(quint64 game, int i)
 {
-    return {.game = game, .quiz = record::reductionQuiz, .gameStarted = morning, .time = morning.addSecs(i),
-            .problem = u"6/12"_s, .typed = u"3/6"_s, .mistake = record::Mistake::ReduceFurther, .attempt = 1};
+    return {.game = game, .quiz = record::reductionQuiz, .name = {}, .timed = false, .gameStarted = morning,
+            .time = morning.addSecs(i), .problem = u"6/12"_s, .typed = u"3/6"_s, .right = false,
+            .mistake = record::Mistake::ReduceFurther, .attempt = 1};
 }
 
 void answerHandedToTheRecord(benchmark::State &state)

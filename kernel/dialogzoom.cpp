@@ -36,6 +36,7 @@ void DialogZoom::layOut()
 {
     shown_ = fit_(Zoom::instance().percent());
     dialog_->setWindowTitle(showsLess() ? fittedCaption(caption_, shown_) : caption_);
+    keepOnScreen(dialog_);
     // The launcher's 表示 menu names the dialog while it shows less.
     Zoom::instance().refreshActions();
 }

@@ -7,6 +7,7 @@
 #include "zoomedstyle.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QImage>
 #include <QMessageBox>
@@ -103,6 +104,8 @@ protected:
     }
 
 private:
+    // Its messages close with it, and so do the other dialogs of its own that are
+    // open (a file, print or preview dialog), which close as if cancelled.
     void closeWindow()
     {
         closed_ = true;
@@ -111,6 +114,10 @@ private:
                 box->reject();
         }
         boxes_.clear();
+        for (const QPointer<QDialog> &dialog : window_->findChildren<QDialog *>()) {
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        }
     }
 
     QWidget *window_;
@@ -156,6 +163,20 @@ void showBox(MessageGuard *guard, QWidget *window, const QString &text, const QI
     delete box;
 }
 
+bool guarded(QWidget *window, const std::function<void(MessageGuard *)> &wait)
+{
+    QPointer<MessageGuard> guard = MessageGuard::of(window);
+    if (guard->closed())
+        return false;
+    guard->messageOpened();
+    wait(guard);
+    // A window deleted outright takes its guard with it.
+    if (!guard)
+        return false;
+    guard->messageClosed();
+    return !guard->closed();
+}
+
 } // namespace
 
 bool message(QWidget *window, const QString &text)
@@ -165,21 +186,17 @@ bool message(QWidget *window, const QString &text)
 
 bool message(QWidget *window, const QString &text, const QImage &picture)
 {
-    if (!window)
-        return false;
-    QPointer<MessageGuard> guard = MessageGuard::of(window);
-    if (guard->closed())
-        return false;
-    guard->messageOpened();
-    if (replacement())
-        replacement()(text);
-    else
-        showBox(guard, window, text, picture);
-    // A window deleted outright takes its guard with it.
-    if (!guard)
-        return false;
-    guard->messageClosed();
-    return !guard->closed();
+    return window && guarded(window, [&](MessageGuard *guard) {
+        if (replacement())
+            replacement()(text);
+        else
+            showBox(guard, window, text, picture);
+    });
+}
+
+bool underDialog(QWidget *window, const std::function<void()> &wait)
+{
+    return window && guarded(window, [&](MessageGuard *) { wait(); });
 }
 
 bool messageOpen(QWidget *window)

@@ -23,6 +23,12 @@ namespace kernel {
 // Whether a message of the window is open now (its handler waits in it).
 bool messageOpen(QWidget *window);
 
+// Runs wait, which shows another modal dialog of the window's own (a file, print
+// or preview dialog, made with window as its parent) and returns once it is
+// closed; answers as message does. Closing the window meanwhile closes the dialog
+// as if cancelled, and the window is deleted only after the handler has returned.
+[[nodiscard]] bool underDialog(QWidget *window, const std::function<void()> &wait);
+
 // Tests replace the box so that nothing blocks: the replacement runs instead of
 // the box and returns when the "box" is closed. An empty function restores it.
 // The window's guard works around the replacement as around the box, so that a

@@ -135,6 +135,9 @@ inline const QString commandLineHelp =
 inline const QString unknownArgument = u"polkano: 「%1」は使えません。"
                                        u"使えるオプションは polkano --help で表示されます。\n"_s;
 inline const QString missingValue = u"polkano: 「%1」のあとに値を書いてください。\n"_s;
+inline const QString flagWithValue = u"polkano: %1 には値をつけません。\n"_s;
+inline const QString badStyleSheet = u"polkano: スタイルシート「%1」は使えません。1 MiB までのふつうのファイルにしてください。\n"_s;
+inline const QString qtOptionsIgnored = u"polkano: プリントは画面を使わずに作るので、Qt のオプション（%1）は使いません。\n"_s;
 inline const QString unknownSheetKind = u"polkano: プリントの種類「%1」はありません。"
                                         u"約分、通分、たし算、ひき算（reduce, common, add, subtract）のどれかにしてください。\n"_s;
 inline const QString badSheetCount = u"polkano: 問題の数「%1」は使えません。10、20、30のどれかにしてください。\n"_s;

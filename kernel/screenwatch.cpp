@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kernel {
 
 void watchScreens(QObject *context, const std::function<void()> &changed)
@@ -14,6 +16,19 @@ void watchScreens(QObject *context, const std::function<void()> &changed)
     for (QScreen *screen : QGuiApplication::screens())
         watch(screen);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, context, watch);
+}
+
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!window->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        window->move(inside);
 }
 
 } // namespace kernel

@@ -27,4 +27,8 @@ void followScreenOf(const QWidget *window, Receiver *receiver, void (Receiver::*
         QObject::connect(handle, &QWindow::screenChanged, receiver, refit, Qt::UniqueConnection);
 }
 
+// A window grown near the edge of its screen, or left there by a screen that
+// shrank, moves back onto the screen's available area, whole where it fits.
+void keepOnScreen(QWidget *window);
+
 } // namespace kernel

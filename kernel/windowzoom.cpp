@@ -172,7 +172,7 @@ void WindowZoom::layOut()
             window_->setFixedSize(size);
         else
             window_->resize(size);
-        keepOnScreen();
+        keepOnScreen(window_);
     }
     if (!isIdentity(scale_) || !isIdentity(before)) {
         for (const Follower &follower : followers_) {
@@ -222,22 +222,8 @@ void WindowZoom::refit()
         markStale();
         follow();
     } else if (!fullScreen_) {
-        keepOnScreen();
+        keepOnScreen(window_);
     }
-}
-
-// A window grown near the edge of its screen moves back onto it, whole.
-void WindowZoom::keepOnScreen()
-{
-    const QScreen *screen = window_->screen();
-    if (!window_->isVisible() || !screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window_->frameGeometry();
-    const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
-                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-    if (inside != frame.topLeft())
-        window_->move(inside);
 }
 
 void WindowZoom::toggleFullScreen()

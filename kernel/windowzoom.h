@@ -70,7 +70,6 @@ private:
     QSize frame() const;
     void scaleMenus();
     void showStepInCaption();
-    void keepOnScreen();
 
     QWidget *window_;
     QSize clientTwips_;

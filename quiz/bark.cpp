@@ -1,8 +1,8 @@
 #include "bark.h"
 
+#include "soundmodule.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QThread>
 
 #include <atomic>
@@ -19,27 +19,6 @@ BarkPlayer &replacement()
 {
     static BarkPlayer player;
     return player;
-}
-
-// Where the sound module lies: beside the installed program, or in the build.
-QStringList soundModulePlaces()
-{
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(POLKANO_SOUND_MODULE_FROM_PROGRAM)),
-            QStringLiteral(POLKANO_SOUND_MODULE_IN_BUILD)};
-}
-
-using SoundFunction = void (*)();
-
-// The module's function of the given name, the module loaded at the first call.
-// Runs on the sound thread only.
-SoundFunction soundFunction(const char *name)
-{
-    for (const QString &place : soundModulePlaces()) {
-        QLibrary module(place);
-        if (auto function = reinterpret_cast<SoundFunction>(module.resolve(name)))
-            return function;
-    }
-    return nullptr;
 }
 
 // The sound is loaded, set up and played on a thread of its own, so that a sound

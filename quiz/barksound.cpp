@@ -1,6 +1,8 @@
 // The sound system, kept out of the program's start: bark.cpp loads this module on
 // the sound's own thread at the first right answer, so Qt Multimedia and the
 // libraries it brings are linked only then.
+#include "soundmodule.h"
+
 #include <QAudioDevice>
 #include <QLoggingCategory>
 #include <QMediaDevices>
@@ -15,6 +17,12 @@ namespace {
 QSoundEffect *effect = nullptr;
 
 } // namespace
+
+// Which module this is: the program loads only its own version.
+extern "C" Q_DECL_EXPORT int polkanoSoundVersion()
+{
+    return quiz::soundModuleVersion;
+}
 
 // Plays the bark and returns at once. Called on the sound's thread alone, as the
 // player belongs to it. Without a sound device the call does nothing.

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 
 #include "kernel/layout.h"
+#include "kernel/message.h"
 
 #include <QPrinter>
 #include <QTextDocument>
@@ -37,7 +38,10 @@ ClassForm::ClassForm(const QList<record::PupilTotals> &pupils)
 void ClassForm::Command1_Click()
 {
     QPrinter printer;
-    if (!record::print(printer, this))
+    bool accepted = false;
+    // Closed meanwhile, the window prints nothing.
+    const bool open = kernel::underDialog(this, [&] { accepted = record::print(printer, this); });
+    if (!open || !accepted)
         return;
     QTextDocument table;
     table.setHtml(record::classTable(pupils_));

@@ -111,8 +111,11 @@ void RecordForm::Command1_Click()
 // 記録を書き出す…
 void RecordForm::Command2_Click()
 {
-    const QString file = record::saveFileName(this, QDir::home().filePath(u"polkano-record.csv"_s));
-    if (file.isEmpty())
+    QString file;
+    // Closed meanwhile (a screen reader's press, the program's end), the window does no more.
+    const bool open = kernel::underDialog(
+        this, [&] { file = record::saveFileName(this, QDir::home().filePath(u"polkano-record.csv"_s)); });
+    if (!open || file.isEmpty())
         return;
     record::Store::shared().waitForWrites();
     const record::Exported exported = record::exportRecord(record::recordFile(), file);
@@ -123,8 +126,9 @@ void RecordForm::Command2_Click()
 // クラスの記録を読む…: a folder of the pupils' CSV files, shown in a window of its own.
 void RecordForm::Command3_Click()
 {
-    const QString folder = record::folder(this);
-    if (folder.isEmpty())
+    QString folder;
+    const bool open = kernel::underDialog(this, [&] { folder = record::folder(this); });
+    if (!open || folder.isEmpty())
         return;
     const auto read = record::readClass(folder);
     if (const auto *refusal = std::get_if<record::Refusal>(&read)) {

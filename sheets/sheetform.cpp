@@ -44,18 +44,23 @@ QString systemSaveFileName(QWidget *parent, const QString &suggested)
     return QFileDialog::getSaveFileName(parent, u"PDFに保存"_s, suggested, u"PDF (*.pdf)"_s);
 }
 
+// The system's dialogs are made on the heap, as children of the sheet dialog, so
+// that whatever closes them leaves nothing to delete twice.
 bool systemPrint(QPrinter &printer, QWidget *parent)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog;
+    return accepted;
 }
 
 void systemPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter *)> &paint)
 {
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(u"プリントの見本"_s);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
-    dialog.exec();
+    const QPointer<QPrintPreviewDialog> dialog = new QPrintPreviewDialog(&printer, parent);
+    dialog->setWindowTitle(u"プリントの見本"_s);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, paint);
+    dialog->exec();
+    delete dialog;
 }
 
 const Level levels[] = {Level::Basic, Level::Standard, Level::Advanced};
@@ -92,12 +97,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     pushButton->setText(caption);
     pushButton->setAutoDefault(false);
     return pushButton;
-}
-
-// A window closed while a dialog of its own was open (the program's end) does no more.
-bool stillOpen(const QPointer<SheetForm> &form)
-{
-    return form && form->isVisible();
 }
 
 } // namespace
@@ -246,9 +245,12 @@ void SheetForm::print(Pages pages)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages == Pages::Answers ? u"答え　"_s + title(sheet.kind) : title(sheet.kind));
     setUpPage(printer);
-    const QPointer<SheetForm> self(this);
-    const bool accepted = replaced.print ? replaced.print(printer, this) : systemPrint(printer, this);
-    if (stillOpen(self) && accepted)
+    bool accepted = false;
+    // Closed meanwhile (a screen reader's press, the program's end), the dialog does no more.
+    const bool open = kernel::underDialog(this, [&] {
+        accepted = replaced.print ? replaced.print(printer, this) : systemPrint(printer, this);
+    });
+    if (open && accepted)
         paintSheet(printer, sheet, pages);
 }
 
@@ -256,10 +258,11 @@ void SheetForm::Command2_Click()
 {
     const SheetOptions sheet = options();
     const QString suggested = QDir::home().filePath(u"%1-%2.pdf"_s.arg(title(sheet.kind)).arg(sheet.number));
-    const QPointer<SheetForm> self(this);
-    const QString file = replaced.saveFileName ? replaced.saveFileName(this, suggested)
-                                               : systemSaveFileName(this, suggested);
-    if (!stillOpen(self) || file.isEmpty())
+    QString file;
+    const bool open = kernel::underDialog(this, [&] {
+        file = replaced.saveFileName ? replaced.saveFileName(this, suggested) : systemSaveFileName(this, suggested);
+    });
+    if (!open || file.isEmpty())
         return;
     const bool apart = sheet.answers && findChild<QCheckBox *>(u"Check3"_s)->isChecked();
     for (const auto &[name, pages] : pdfFiles(file, apart)) {
@@ -277,10 +280,12 @@ void SheetForm::Command3_Click()
     QPrinter printer(QPrinter::HighResolution);
     setUpPage(printer);
     const auto paint = [sheet](QPrinter *pages) { paintSheet(*pages, sheet); };
-    if (replaced.preview)
-        replaced.preview(printer, this, paint);
-    else
-        systemPreview(printer, this, paint);
+    (void)kernel::underDialog(this, [&] {
+        if (replaced.preview)
+            replaced.preview(printer, this, paint);
+        else
+            systemPreview(printer, this, paint);
+    });
 }
 
 void SheetForm::Command4_Click()

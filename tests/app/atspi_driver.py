@@ -84,10 +84,10 @@ def hostile_texts():
 ORDINARY = ["", " ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "24", "-1", "1.5", "0.4",
             "１２", "３", "－２", "．５", "\u3000", "a", "あ", "32767", "32768", "-32769", "+7", "1 2"]
 
-CLOSERS = ("おわる", "終了する", "終了")
-# The buttons that open the system's print, file and preview dialogs: those are not
-# the program's, and what they would print or save would land outside the run.
-SYSTEM_DIALOGS = ("印刷…", "PDFに保存…", "見本を見る…")
+# 閉じる closes the sheet dialog, also while its own print, file or preview dialog
+# is open: those dialogs are pressed too, and what they save or print lands in the
+# run's own home folder.
+CLOSERS = ("おわる", "終了する", "終了", "閉じる")
 
 
 class Failure(Exception):
@@ -109,7 +109,7 @@ class Program:
 
     def start(self):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_RUNTIME_DIR=self.runtime)
+                   XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime, XDG_CONFIG_HOME=self.runtime)
         self.process = subprocess.Popen([self.path], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         threading.Thread(target=self._read, args=(self.process.stdout,), daemon=True).start()
         self.starts += 1
@@ -208,8 +208,7 @@ def controls_of(window):
         node = stack.pop()
         role = quietly(node.getRole)
         if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM):
-            if quietly(lambda: node.name) not in SYSTEM_DIALOGS:
-                buttons.append(node)
+            buttons.append(node)
         elif role == pyatspi.ROLE_TEXT and quietly(node.queryEditableText) is not None:
             boxes.append(node)
         count = quietly(lambda: node.childCount) or 0
@@ -244,9 +243,10 @@ def drive(program, events, seed, log):
             if messages and roll < 0.55:
                 buttons, _ = controls_of(chooser.choice(messages))
                 if buttons:
-                    press(chooser.choice(buttons))
+                    button = chooser.choice(buttons)
+                    log(event, f"OK: {quietly(lambda: button.name)}")
+                    press(button)
                     counts["OK"] += 1
-                    log(event, "OK")
                 continue
             if messages and roll < 0.8 and others:
                 # Closing a window, or the program, while a message waits on it.

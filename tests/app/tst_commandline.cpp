@@ -135,6 +135,84 @@ private slots:
                                    << messages::sheetNeedsOutput;
         QTest::newRow("output without sheet") << QStringList{u"--output"_s, u"a.pdf"_s} << std::optional(1)
                                               << QString() << messages::sheetOptionsWithoutSheet;
+        // A flag given a value is refused by its own name.
+        QTest::newRow("--mixed=1") << sheet({u"add"_s, u"--mixed=1"_s}) << std::optional(1) << QString()
+                                   << u"polkano: --mixed には値をつけません。\n"_s;
+        QTest::newRow("--no-answers=no") << sheet({u"add"_s, u"--no-answers=no"_s}) << std::optional(1) << QString()
+                                         << u"polkano: --no-answers には値をつけません。\n"_s;
+        QTest::newRow("--version=1") << QStringList{u"--version=1"_s} << std::optional(1) << QString()
+                                     << u"polkano: --version には値をつけません。\n"_s;
+        QTest::newRow("-reverse=1") << QStringList{u"-reverse=1"_s} << std::optional(1) << QString()
+                                    << u"polkano: -reverse には値をつけません。\n"_s;
+        // Qt reads a style sheet whole, whatever it is.
+        const QString styleSheetRefused =
+            u"polkano: スタイルシート「%1」は使えません。1 MiB までのふつうのファイルにしてください。\n"_s;
+        QTest::newRow("-stylesheet /dev/zero") << QStringList{u"-stylesheet"_s, u"/dev/zero"_s} << std::optional(1)
+                                               << QString() << styleSheetRefused.arg(u"/dev/zero"_s);
+        QTest::newRow("-stylesheet a folder") << QStringList{u"-stylesheet"_s, u"/"_s} << std::optional(1)
+                                              << QString() << styleSheetRefused.arg(u"/"_s);
+        QTest::newRow("-stylesheet missing") << QStringList{u"-stylesheet"_s, u"/no/such.qss"_s} << std::optional(1)
+                                             << QString() << styleSheetRefused.arg(u"/no/such.qss"_s);
+    }
+
+    void aStyleSheetOverOneMebibyteIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString small = folder.filePath(u"small.qss"_s);
+        const QString large = folder.filePath(u"large.qss"_s);
+        for (const auto &[file, size] : {std::pair{small, 1024 * 1024}, std::pair{large, 1024 * 1024 + 1}}) {
+            QFile write(file);
+            QVERIFY(write.open(QIODevice::WriteOnly));
+            QVERIFY(write.resize(size));
+        }
+        QCOMPARE(commandline::read({u"polkano"_s, u"-stylesheet"_s, small}).action,
+                 commandline::Request::Action::Windows);
+        const commandline::Request refusedRequest = commandline::read({u"polkano"_s, u"-stylesheet"_s, large});
+        QCOMPARE(refusedRequest.action, commandline::Request::Action::Refused);
+        QCOMPARE(refusedRequest.refusal,
+                 u"polkano: スタイルシート「%1」は使えません。1 MiB までのふつうのファイルにしてください。\n"_s.arg(large));
+    }
+
+    // A geometry larger than the screens, or beyond them, is clipped to them.
+    void windowGeometry_data()
+    {
+        QTest::addColumn<QString>("geometry");
+        QTest::addColumn<QRect>("placed");
+        const QRect screens(0, 0, 1920, 1200);
+        const QRect frame(100, 100, 600, 400);
+        QTest::newRow("larger than the screens") << u"100000x100000"_s << screens;
+        QTest::newRow("size and place") << u"800x600+50+60"_s << QRect(50, 60, 800, 600);
+        QTest::newRow("place alone") << u"+10+20"_s << QRect(10, 20, 600, 400);
+        QTest::newRow("from the bottom right") << u"-0-0"_s << QRect(1320, 800, 600, 400);
+        QTest::newRow("beyond the right edge") << u"500x500+1800+0"_s << QRect(1420, 0, 500, 500);
+        QTest::newRow("wider and beyond") << u"4000x300+5000+5000"_s << QRect(0, 900, 1920, 300);
+        QTest::newRow("not a geometry") << u"huge"_s << frame;
+    }
+
+    void windowGeometry()
+    {
+        QFETCH(QString, geometry);
+        QFETCH(QRect, placed);
+        QCOMPARE(commandline::clippedGeometry(geometry, QRect(100, 100, 600, 400), QRect(0, 0, 1920, 1200)), placed);
+        const commandline::Request request = commandline::read({u"polkano"_s, u"-qwindowgeometry"_s, geometry});
+        QCOMPARE(request.windowGeometry, geometry);
+    }
+
+    // A sheet needs no display whatever Qt options come with it; they are said to
+    // mean nothing there, in one line.
+    void sheetWithQtOptionsWithoutDisplay()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"a.pdf"_s);
+        const Run written = run({u"--sheet"_s, u"add"_s, u"--output"_s, file, u"-platform"_s, u"xcb"_s,
+                                 u"-reverse"_s});
+        QCOMPARE(written.exitCode, 0);
+        QVERIFY(contentsOf(file).startsWith("%PDF"));
+        // Qt may add its own notes about the environment after it.
+        QVERIFY2(written.err.startsWith(
+                     u"polkano: プリントは画面を使わずに作るので、Qt のオプション（-platform、-reverse）は使いません。\n"_s),
+                 qPrintable(written.err));
+        QCOMPARE(written.err.count(u"Qt のオプション"_s), 1);
     }
 
     // Answers on standard output, refusals on standard error; the windows start

@@ -156,9 +156,10 @@ public:
 private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show && !box->findChild<QTimer *>(u"hand"_s)) {
-            shown_ << box->text();
+        auto *box = qobject_cast<QDialog *>(watched);
+        if (box && waits(box) && event->type() == QEvent::Show && !box->findChild<QTimer *>(u"hand"_s)) {
+            const auto *message = qobject_cast<QMessageBox *>(box);
+            shown_ << (message ? message->text() : box->objectName());
             // Every box has its own hand: a timer does not fire again inside the
             // nested loop that its own tick started.
             auto *hand = new QTimer(box);
@@ -179,11 +180,28 @@ private:
         faults_ << text;
     }
 
+    // A message box, or a stand-in for a system dialog of the sheet dialog's.
+    static bool waits(const QWidget *widget)
+    {
+        return qobject_cast<const QMessageBox *>(widget) || widget->property("standIn").toBool();
+    }
+
+    // OK in a message; in a stand-in, now OK and now cancel.
+    void answer(QDialog *box)
+    {
+        if (auto *message = qobject_cast<QMessageBox *>(box))
+            message->button(QMessageBox::Ok)->click();
+        else if (chance(3))
+            box->accept();
+        else
+            box->reject();
+    }
+
     QList<QWidget *> windows() const
     {
         QList<QWidget *> open;
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->isVisible() && !qobject_cast<QMessageBox *>(top) && !top->inherits("QMenu"))
+            if (top->isVisible() && !waits(top) && !top->inherits("QMenu"))
                 open << top;
         // Qt keeps its windows in a set ordered by address: in the order of their
         // names a seed picks the same window every time.
@@ -193,7 +211,7 @@ private:
     }
 
     // One event of the pupil's, or, while box is open, of whoever is in front of it.
-    void act(QMessageBox *box = nullptr)
+    void act(QDialog *box = nullptr)
     {
         if (!faults_.isEmpty() || (!box && QApplication::activeModalWidget()))
             return;
@@ -205,7 +223,7 @@ private:
         if (box) {
             const int roll = below(20);
             if (roll < 14) {
-                box->button(QMessageBox::Ok)->click();
+                answer(box);
                 return;
             }
             if (roll < 17) {
@@ -213,7 +231,7 @@ private:
                 return;
             }
             if (acting_.size() > 2) {
-                box->button(QMessageBox::Ok)->click();
+                answer(box);
                 return;
             }
         }
@@ -496,15 +514,21 @@ private slots:
     {
         qtHandler = qInstallMessageHandler(withoutPlatformNotes);
         quiz::setBarkPlayer([] {});
-        // The sheet dialog's file and print dialogs answer at once: saving is
-        // cancelled, printing too, and the preview draws its pages into a file.
+        // The sheet dialog's file, print and preview dialogs wait as the system's
+        // do, in stand-ins that the monkey answers, or closes the sheet dialog under;
+        // what they accept is written into files.
         sheets::setDialogs({
-            .saveFileName = [](QWidget *, const QString &) { return QString(); },
-            .print = [](QPrinter &, QWidget *) { return false; },
-            .preview = [this](QPrinter &printer, QWidget *, const std::function<void(QPrinter *)> &paint) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(previews_.filePath(u"preview.pdf"_s));
-                paint(&printer);
+            .saveFileName = [this](QWidget *parent, const QString &) {
+                return standIn(parent, u"save"_s) ? previews_.filePath(u"saved.pdf"_s) : QString();
+            },
+            .print = [this](QPrinter &printer, QWidget *parent) {
+                toFile(printer, u"printed.pdf"_s);
+                return standIn(parent, u"print"_s);
+            },
+            .preview = [this](QPrinter &printer, QWidget *parent, const std::function<void(QPrinter *)> &paint) {
+                toFile(printer, u"preview.pdf"_s);
+                if (standIn(parent, u"preview"_s))
+                    paint(&printer);
             },
         });
         // The record window's too: the record is written out beside the previews, the
@@ -548,6 +572,24 @@ private slots:
     }
 
 private:
+    // Waits in a dialog of parent's own, as a system dialog does, until it is
+    // answered or closed with parent: whether it was accepted.
+    static bool standIn(QWidget *parent, const QString &name)
+    {
+        const QPointer<QDialog> dialog = new QDialog(parent);
+        dialog->setObjectName(name);
+        dialog->setProperty("standIn", true);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        delete dialog;
+        return accepted;
+    }
+
+    void toFile(QPrinter &printer, const QString &name) const
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previews_.filePath(name));
+    }
+
     QTemporaryDir previews_;
 };
 

@@ -132,6 +132,21 @@ private slots:
                      qPrintable(QVariant(window.widget.frameGeometry()).toString()));
         QCOMPARE(window.widget.size(), QSize(600, 400));
     }
+
+    // A dialog laid out by Qt's layouts comes back whole as well.
+    void aScreenThatChangesKeepsItsDialogsOnIt()
+    {
+        QScreen *desk = screenNamed(u"Desk"_s);
+        QWidget dialog;
+        dialog.resize(400, 300);
+        kernel::fitDialog(&dialog, [](int percent) { return percent; });
+        dialog.show();
+        const QRect area = desk->availableGeometry();
+        dialog.move(area.topLeft() + QPoint(area.width() - 300, area.height() - 200));
+        QTRY_VERIFY(!area.contains(dialog.frameGeometry()));
+        emit desk->availableGeometryChanged(area);
+        QTRY_VERIFY2(area.contains(dialog.frameGeometry()), qPrintable(QVariant(dialog.frameGeometry()).toString()));
+    }
 };
 
 QTEST_MAIN(TestZoomScreens)

@@ -11,6 +11,10 @@
 #include "kernel/surface.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -135,7 +139,7 @@ private slots:
         play(u"さくら"_s, 0, {record::Mistake::None});
         const QString file = folder->path() + u"/class/さくら.csv"_s;
         QDir().mkpath(folder->path() + u"/class"_s);
-        record::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return file; }, .folder = {}});
+        record::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return file; }, .folder = {}, .print = {}});
         RecordForm window;
         window.show();
         kernel::control<QPushButton>(&window, u"Command2"_s)->click();
@@ -143,6 +147,44 @@ private slots:
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().count('\n'), 2);
+    }
+
+    // 閉じる pressed while the window's own file or folder dialog is open (a screen
+    // reader's press passes the dialog by): nothing is written or said afterwards,
+    // and the window is deleted once, after its handler has returned.
+    void closedUnderItsOwnDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("記録を書き出す") << u"Command2"_s;
+        QTest::newRow("クラスの記録を読む") << u"Command3"_s;
+    }
+
+    void closedUnderItsOwnDialog()
+    {
+        QFETCH(QString, button);
+        play(u"さくら"_s, 0, {record::Mistake::None});
+        const QString written = folder->path() + u"/written.csv"_s;
+        const QPointer<RecordForm> window = new RecordForm;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        bool stillThereInItsHandler = false;
+        const auto closeUnder = [&](QWidget *parent) {
+            QDialog dialog(parent);
+            QTimer::singleShot(0, &dialog, [&] {
+                kernel::control<QPushButton>(window, u"Command5"_s)->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                stillThereInItsHandler = !window.isNull();
+            });
+            dialog.exec();
+        };
+        record::setDialogs({.saveFileName = [&](QWidget *parent, const QString &) { closeUnder(parent); return written; },
+                            .folder = [&](QWidget *parent) { closeUnder(parent); return folder->path(); },
+                            .print = {}});
+        kernel::control<QPushButton>(window, button)->click();
+        QVERIFY(stillThereInItsHandler);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(!QFile::exists(written));
+        QCOMPARE(messages->texts, QStringList());
     }
 };
 

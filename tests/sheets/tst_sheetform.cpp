@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,6 +212,39 @@ private slots:
         QVERIFY(!QFile::exists(answers.fileName));
     }
 
+    // 閉じる pressed while the system's own print, preview or file dialog is open
+    // (a screen reader's or a switch's press passes the dialog by): the dialog
+    // closes with the sheet dialog, nothing is printed or written, and the sheet
+    // dialog is deleted once, after its handler has returned.
+    void closedUnderItsOwnDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("print") << u"Command1"_s;
+        QTest::newRow("print the answers") << u"Command6"_s;
+        QTest::newRow("save") << u"Command2"_s;
+        QTest::newRow("preview") << u"Command3"_s;
+    }
+
+    void closedUnderItsOwnDialog()
+    {
+        QFETCH(QString, button);
+        QTemporaryDir folder;
+        QDir::setCurrent(folder.path());
+        bool stillThereInItsHandler = false;
+        // The first turn of the event loop is the system dialog's own.
+        QTimer::singleShot(0, form_, [this, &stillThereInItsHandler] {
+            QVERIFY(QApplication::activeModalWidget() && QApplication::activeModalWidget() != form_);
+            control<QPushButton>(u"Command5"_s)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            stillThereInItsHandler = !form_.isNull();
+        });
+        control<QPushButton>(button)->click();
+        QVERIFY(stillThereInItsHandler);
+        QTRY_VERIFY(form_.isNull());
+        QVERIFY(QDir(folder.path()).isEmpty());
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
     // 問題を印刷… prints the pupils' copies without the answers, 答えを印刷… the answers alone.
     void prints_data()
     {
@@ -292,6 +327,40 @@ private slots:
         kernel::Zoom::instance().setPercent(100);
         QCOMPARE(zoomed, 2 * normal);
         QCOMPARE(form_->font().pointSizeF(), normal);
+    }
+
+    // A projector unplugged leaves the dialog partly off the screen that remains:
+    // it comes back, whole.
+    void comesBackOntoAScreenThatShrinks()
+    {
+        QScreen *screen = form_->screen();
+        const QRect area = screen->availableGeometry();
+        form_->move(area.topLeft() + QPoint(area.width() - form_->width() / 2, area.height() - form_->height() / 2));
+        QTRY_VERIFY(!area.contains(form_->frameGeometry()));
+        emit screen->availableGeometryChanged(area);
+        QTRY_VERIFY2(area.contains(form_->frameGeometry()), qPrintable(QVariant(form_->frameGeometry()).toString()));
+    }
+
+    // On a 640 × 480 screen the dialog shows the largest step at which it fits,
+    // whole, at every zoom asked for; placed in the screen's corner, every button
+    // lies on it.
+    void fitsASmallScreenAtEveryZoom()
+    {
+        kernel::Zoom &zoom = kernel::Zoom::instance();
+        const QRect screen(form_->screen()->availableGeometry().topLeft(), QSize(640, 480));
+        zoom.setAvailableArea(screen.size());
+        form_->move(screen.topLeft());
+        for (const int percent : {50, 67, 75, 90, 100, 125, 150, 175, 200, 250, 300}) {
+            zoom.setPercent(percent);
+            const QString at = QString::number(percent);
+            QVERIFY2(form_->frameGeometry().width() <= 640 && form_->frameGeometry().height() <= 480, qPrintable(at));
+            for (const QPushButton *button : form_->findChildren<QPushButton *>()) {
+                const QRect placed(button->mapToGlobal(QPoint()), button->size());
+                QVERIFY2(screen.contains(placed), qPrintable(at + u' ' + button->objectName()));
+            }
+        }
+        zoom.setAvailableArea({});
+        zoom.setPercent(100);
     }
 
 private:
