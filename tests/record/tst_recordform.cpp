@@ -29,8 +29,7 @@ class TestRecordForm : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DataFolder> folder;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<RecordWindowTest> fixture;
 
     // A game of the name on the day after morning, its answers given by kinds.
     static void play(const QString &name, int day, const QList<record::Mistake> &answers)
@@ -61,16 +60,12 @@ class TestRecordForm : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<DataFolder>();
-        messages = std::make_unique<MessageRecorder>();
+        fixture = std::make_unique<RecordWindowTest>();
     }
 
     void cleanup()
     {
-        record::Store::closeShared();
-        record::setDialogs({});
-        messages.reset();
-        folder.reset();
+        fixture.reset();
     }
 
     void anEmptyRecordSaysSo()
@@ -133,13 +128,13 @@ private slots:
     void theRecordIsWrittenOutThroughTheDialog()
     {
         play(u"さくら"_s, 0, {record::Mistake::None});
-        const QString file = folder->path() + u"/class/さくら.csv"_s;
-        QDir().mkpath(folder->path() + u"/class"_s);
+        const QString file = fixture->folder.path() + u"/class/さくら.csv"_s;
+        QDir().mkpath(fixture->folder.path() + u"/class"_s);
         record::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return file; }, .folder = {}});
         RecordForm window;
         window.show();
         kernel::control<QPushButton>(&window, u"Command2"_s)->click();
-        QCOMPARE(messages->texts, QStringList{u"「"_s + file + u"」に学習の記録を書き出しました"_s});
+        QCOMPARE(fixture->messages.texts, QStringList{u"「"_s + file + u"」に学習の記録を書き出しました"_s});
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().count('\n'), 2);
