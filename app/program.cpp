@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "mainform.h"
+#include "reviewsheet.h"
 #include "usageform.h"
 #include "versionform.h"
 
@@ -17,6 +18,24 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The record window's review: the sheet dialog, a window of its own, with the
+// wrong problems of the name (of everyone where it is empty) and a new number.
+QWidget *showReviewSheet(const QString &name)
+{
+    const std::optional<sheets::SheetOptions> sheet
+        = review::fromRecord(name, std::nullopt, sheets::newSheetNumber());
+    if (!sheet)
+        return nullptr;
+    auto *form = new sheets::SheetForm(*sheet);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return form;
+}
+
+} // namespace
 
 // A window of the program: its object name and how it is made.
 struct Program::Registration {
@@ -47,7 +66,7 @@ const std::vector<Program::Registration> &Program::registrations()
         {u"Formtuuwantuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::tuuwantukaWindow); }},
         {u"Formversion"_s, [](Program &) -> QWidget * { return new FormVersion; }},
         {u"sheetForm"_s, [](Program &) -> QWidget * { return new sheets::SheetForm; }},
-        {u"recordForm"_s, [](Program &) -> QWidget * { return new RecordForm; }},
+        {u"recordForm"_s, [](Program &) -> QWidget * { return new RecordForm(showReviewSheet); }},
     };
     return table;
 }

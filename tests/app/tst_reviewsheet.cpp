@@ -113,6 +113,35 @@ sheets::Mixed fraction(qint64 numerator, qint64 denominator)
     return {0, numerator, denominator};
 }
 
+// Writes the answers into the record of the data folder, each a game of its own.
+void writeRecord(const QString &dataFolder, const QList<record::Answer> &answers)
+{
+    record::Store store(dataFolder + u"/polkano/record.sqlite"_s);
+    for (record::Answer answer : answers) {
+        answer.game = record::newGame();
+        answer.gameStarted = answer.time = QDateTime(QDate(2026, 4, 8), QTime(9, 0));
+        answer.typed = u"x"_s;
+        store.add(answer);
+    }
+}
+
+record::Answer wrongAnswer(const QString &name, const QString &problem, Mistake mistake)
+{
+    return {.quiz = record::reductionQuiz, .name = name, .problem = problem, .right = false, .mistake = mistake};
+}
+
+// The sheet dialogs that show, the review's among them.
+QList<sheets::SheetForm *> sheetDialogs()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<sheets::SheetForm *> shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<sheets::SheetForm *>(top); form && form->isVisible())
+            shown << form;
+    }
+    return shown;
+}
+
 } // namespace
 
 class TestReviewSheet : public QObject
@@ -233,6 +262,108 @@ private slots:
     void noMistakeNoSheet()
     {
         QVERIFY(!review::sheetOf({wrong(record::reductionQuiz, u"たろう"_s, u"6/12"_s)}, u"はなこ"_s, 10, 7));
+    }
+
+    // 「まちがえた問題でプリントを作る」 in the record window: the sheet dialog with the
+    // wrong problems of the name typed, a new number from the program's draw, and the
+    // count that holds them; printed through the dialog, key and all.
+    void theRecordWindowOpensTheReviewSheet()
+    {
+        const QTemporaryDir folder;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        writeRecord(folder.path(), {wrongAnswer(u"はなこ"_s, u"6/12"_s, Mistake::ReduceFurther),
+                                    wrongAnswer(u"たろう"_s, u"8/12"_s, Mistake::UpsideDown),
+                                    wrongAnswer(u"はなこ"_s, u"4/10"_s, Mistake::ReduceFurther)});
+        MessageRecorder messages;
+        const UniformSequence number{UniformSequence::drawFor(7, 99999, 1)};
+        const QString pdf = folder.filePath(u"review.pdf"_s);
+        sheets::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return pdf; }, .print = {}, .preview = {}});
+        {
+            Program program;
+            QWidget *window = program.show(u"recordForm"_s);
+            kernel::control<QLineEdit>(window, u"Text1"_s)->setText(u" はなこ "_s);
+            kernel::control<QPushButton>(window, u"Command4"_s)->click();
+            QCOMPARE(sheetDialogs().size(), 1);
+            sheets::SheetForm *form = sheetDialogs().first();
+            QCOMPARE(form->windowTitle(), u"まちがえた問題でプリントを作る"_s);
+            QVERIFY(!form->findChild<QComboBox *>(u"Combo1"_s)->isEnabled());
+            const sheets::SheetOptions sheet = form->options();
+            QCOMPARE(sheet.kind, sheets::Kind::Reduction);
+            QCOMPARE(sheet.count, 10);
+            QCOMPARE(sheet.number, 7u);
+            const std::vector<sheets::Problem> problems = sheets::drawProblems(sheet);
+            QCOMPARE(problems[0], problemOf(u"4/10"_s));
+            QCOMPARE(problems[1], problemOf(u"6/12"_s));
+            for (std::size_t i = 2; i < problems.size(); ++i)
+                QVERIFY(meets(InSteps, problems[i]));
+            for (const sheets::Problem &problem : problems)
+                QCOMPARE(sheets::answerOf(sheet.kind, problem), keyOf(sheet.kind, problem));
+
+            form->findChild<QPushButton *>(u"Command2"_s)->click();
+            const QString printed = pdfText(pdf);
+            QVERIFY(printed.contains(u"約分の練習"_s));
+            QVERIFY(printed.contains(u"答え"_s));
+            // Asked again, the dialog is made anew in place of the first.
+            kernel::control<QPushButton>(window, u"Command4"_s)->click();
+            QCOMPARE(sheetDialogs().size(), 1);
+            sheetDialogs().first()->close();
+        }
+        QCOMPARE(sheetDialogs().size(), 0);
+        QCOMPARE(messages.texts, QStringList());
+        record::Store::closeShared();
+        sheets::setDialogs({});
+    }
+
+    // The record window may close while its sheet dialog is open: the dialog goes on
+    // and nothing runs on the window.
+    void theRecordWindowMayCloseFirst()
+    {
+        const QTemporaryDir folder;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        writeRecord(folder.path(), {wrongAnswer(QString(), u"6/12"_s, Mistake::SizeChanged)});
+        MessageRecorder messages;
+        const QString pdf = folder.filePath(u"review.pdf"_s);
+        sheets::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return pdf; }, .print = {}, .preview = {}});
+        Program program;
+        const QPointer<QWidget> window = program.show(u"recordForm"_s);
+        kernel::control<QPushButton>(window, u"Command4"_s)->click();
+        QCOMPARE(sheetDialogs().size(), 1);
+        const QPointer<sheets::SheetForm> form = sheetDialogs().first();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(form && form->isVisible());
+        form->findChild<QPushButton *>(u"Command2"_s)->click();
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        form->close();
+        QCOMPARE(sheetDialogs().size(), 0);
+        QCOMPARE(messages.texts, QStringList());
+        record::Store::closeShared();
+        sheets::setDialogs({});
+    }
+
+    // A record without a wrong problem, of everyone or of the name typed, says so.
+    void noWrongProblemIsSaid()
+    {
+        const QTemporaryDir folder;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        writeRecord(folder.path(), {{.quiz = record::reductionQuiz, .name = u"はなこ"_s, .problem = u"6/12"_s,
+                                     .right = true, .mistake = Mistake::None},
+                                    wrongAnswer(u"たろう"_s, u"8/12"_s, Mistake::UpsideDown)});
+        MessageRecorder messages;
+        Program program;
+        QWidget *window = program.show(u"recordForm"_s);
+        kernel::control<QLineEdit>(window, u"Text1"_s)->setText(u"はなこ"_s);
+        kernel::control<QPushButton>(window, u"Command4"_s)->click();
+        QCOMPARE(messages.texts, QStringList{u"「はなこ」の学習の記録に、まちがえた問題がありません"_s});
+        QCOMPARE(sheetDialogs().size(), 0);
+        record::Store::closeShared();
+        QFile::remove(folder.filePath(u"polkano/record.sqlite"_s));
+        kernel::control<QLineEdit>(window, u"Text1"_s)->clear();
+        kernel::control<QPushButton>(window, u"Command4"_s)->click();
+        QCOMPARE(messages.texts.last(), u"学習の記録に、まちがえた問題がありません"_s);
+        QCOMPARE(sheetDialogs().size(), 0);
+        record::Store::closeShared();
     }
 
     void theCommandLineWritesItFromTheRecord()

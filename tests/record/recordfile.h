@@ -4,6 +4,7 @@
 // the record window's tests, and the record read back with the test's own SQL.
 
 #include "record/dialogs.h"
+#include "record/recordform.h"
 #include "record/store.h"
 
 #include "support/recorders.h"
@@ -42,6 +43,13 @@ struct RecordWindowTest {
 
     DataFolder folder;
     MessageRecorder messages;
+    // The record window's review sheet, replaced: the names it was asked for, and
+    // the window it gives (none, as for a record without a wrong problem).
+    QStringList reviewsAsked;
+    RecordForm::ReviewSheet review = [this](const QString &name) -> QWidget * {
+        reviewsAsked << name;
+        return nullptr;
+    };
 };
 
 // The rows of a query on the record at path, each row's columns joined by '|'.

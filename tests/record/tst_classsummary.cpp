@@ -106,7 +106,7 @@ private slots:
                                 printer.setOutputFileName(pdf);
                                 return true;
                             }});
-        RecordForm window;
+        RecordForm window(fixture->review);
         window.show();
         kernel::control<QPushButton>(&window, u"Command3"_s)->click();
         ClassForm *summary = nullptr;
@@ -129,7 +129,7 @@ private slots:
         writeFile(classFolder() + u"/2.csv"_s, record::csvOf({answer(u"じろう"_s, Mistake::None)})
                                                    + "じろう,ケスタ,1\r\n");
         record::setDialogs({.saveFileName = {}, .folder = [this](QWidget *) { return classFolder(); }, .print = {}});
-        RecordForm window;
+        RecordForm window(fixture->review);
         window.show();
         kernel::control<QPushButton>(&window, u"Command3"_s)->click();
         QCOMPARE(fixture->messages.texts, QStringList{u"「2.csv」の 3 行目が学習の記録の列と合わないので、読みこめませんでした"_s});
