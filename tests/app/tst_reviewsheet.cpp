@@ -27,6 +27,7 @@ using record::Mistake;
 
 Q_DECLARE_METATYPE(record::Mistake)
 Q_DECLARE_METATYPE(sheets::Kind)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -312,6 +313,39 @@ private slots:
         QCOMPARE(messages.texts, QStringList());
         record::Store::closeShared();
         sheets::setDialogs({});
+    }
+
+    // From the record window the sheet holds every problem got wrong, 30 at most;
+    // the command line's count stands as asked.
+    void theCountHoldsTheProblemsGotWrong_data()
+    {
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<std::optional<int>>("asked");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1 << std::optional<int>() << 10;
+        QTest::newRow("ten") << 10 << std::optional<int>() << 10;
+        QTest::newRow("eleven") << 11 << std::optional<int>() << 20;
+        QTest::newRow("twenty-one") << 21 << std::optional<int>() << 30;
+        QTest::newRow("thirty-five") << 35 << std::optional<int>() << 30;
+        QTest::newRow("asked for") << 11 << std::optional<int>(10) << 10;
+    }
+
+    void theCountHoldsTheProblemsGotWrong()
+    {
+        QFETCH(int, wrong);
+        QFETCH(std::optional<int>, asked);
+        QFETCH(int, count);
+        const QTemporaryDir folder;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        QList<record::Answer> answers;
+        for (int i = 1; i <= wrong; ++i)
+            answers << wrongAnswer(QString(), u"%1/%2"_s.arg(2 * i).arg(2 * i + 2), Mistake::SizeChanged);
+        writeRecord(folder.path(), answers);
+        const auto sheet = review::fromRecord(QString(), asked, 7);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->count, count);
+        QCOMPARE(sheet->given.size(), std::size_t(wrong));
+        QCOMPARE(sheets::drawProblems(*sheet).size(), std::size_t(count));
     }
 
     // The record window may close while its sheet dialog is open: the dialog goes on
