@@ -148,15 +148,12 @@ void RecordForm::Command3_Click()
 }
 
 // まちがえた問題でプリントを作る: the sheet dialog with the wrong problems of the name
-// typed, or of everyone, in place of one opened before.
+// typed, or of everyone.
 void RecordForm::Command4_Click()
 {
     record::Store::shared().waitForWrites();
-    if (reviewSheet_)
-        reviewSheet_->close();
     const QString name = Text1->text().trimmed();
-    reviewSheet_ = showReviewSheet_(name);
-    if (!reviewSheet_)
+    if (!showReviewSheet_(name))
         (void)kernel::message(this, name.isEmpty() ? messages::reviewNoMistakes
                                                    : messages::reviewNoMistakesOf.arg(name));
 }

@@ -23,9 +23,9 @@ class RecordForm : public QWidget
 
 public:
     // Shows the sheet dialog with the review sheet of a name's wrong problems (of
-    // everyone where the name is empty) and returns it; null where the record holds
-    // no wrong problem. The dialog is a window of its own, which the record window
-    // may close before it.
+    // everyone where the name is empty), in place of one shown before, and returns
+    // it; null where the record holds no wrong problem. The dialog is a window of its
+    // own, which the record window may close before it.
     using ReviewSheet = std::function<QWidget *(const QString &name)>;
 
     explicit RecordForm(ReviewSheet showReviewSheet);
@@ -46,5 +46,4 @@ private:
     kernel::DrawingSurface *surface_;
     QPointer<ClassForm> classForm_;
     ReviewSheet showReviewSheet_;
-    QPointer<QWidget> reviewSheet_;
 };

@@ -349,7 +349,7 @@ private slots:
     }
 
     // The record window may close while its sheet dialog is open: the dialog goes on
-    // and nothing runs on the window.
+    // and nothing runs on the window; the dialog goes with the program.
     void theRecordWindowMayCloseFirst()
     {
         const QTemporaryDir folder;
@@ -358,19 +358,21 @@ private slots:
         MessageRecorder messages;
         const QString pdf = folder.filePath(u"review.pdf"_s);
         sheets::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return pdf; }, .print = {}, .preview = {}});
-        Program program;
-        const QPointer<QWidget> window = program.show(u"recordForm"_s);
-        kernel::control<QPushButton>(window, u"Command4"_s)->click();
-        QCOMPARE(sheetDialogs().size(), 1);
-        const QPointer<sheets::SheetForm> form = sheetDialogs().first();
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window);
-        QVERIFY(form && form->isVisible());
-        form->findChild<QPushButton *>(u"Command2"_s)->click();
-        QVERIFY(QFileInfo(pdf).size() > 0);
-        form->close();
-        QCOMPARE(sheetDialogs().size(), 0);
+        QPointer<sheets::SheetForm> form;
+        {
+            Program program;
+            const QPointer<QWidget> window = program.show(u"recordForm"_s);
+            kernel::control<QPushButton>(window, u"Command4"_s)->click();
+            QCOMPARE(sheetDialogs().size(), 1);
+            form = sheetDialogs().first();
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!window);
+            QVERIFY(form && form->isVisible());
+            form->findChild<QPushButton *>(u"Command2"_s)->click();
+            QVERIFY(QFileInfo(pdf).size() > 0);
+        }
+        QVERIFY(!form);
         QCOMPARE(messages.texts, QStringList());
         record::Store::closeShared();
         sheets::setDialogs({});
