@@ -3,7 +3,6 @@
 #include "kernel/messages.h"
 #include "record/exporting.h"
 #include "record/folder.h"
-#include "record/reading.h"
 #include "reviewsheet.h"
 #include "sheets/kinds.h"
 #include "sheets/sheetpages.h"
@@ -275,14 +274,12 @@ int writeSheet(const Request &request, QTextStream &out, QTextStream &err)
     const QString file = QFileInfo(request.output).absoluteFilePath();
     sheets::SheetOptions sheet = request.sheet;
     if (request.fromRecord) {
-        const std::optional<QList<record::Row>> rows = record::readRecord(record::recordFile());
-        const std::optional<sheets::SheetOptions> review =
-            rows ? reviewSheet(*rows, request.name, sheet.count, sheet.number) : std::nullopt;
-        if (!review) {
+        const std::optional<sheets::SheetOptions> wrong = review::fromRecord(request.name, sheet.count, sheet.number);
+        if (!wrong) {
             err << messages::reviewNothing << Qt::flush;
             return 1;
         }
-        sheet = *review;
+        sheet = *wrong;
     }
     const bool answersApart = !request.answersOutput.isEmpty();
     if (!written(file, sheet, answersApart ? sheets::Pages::Problems : sheets::Pages::Sheet, err))

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "mainform.h"
+#include "reviewsheet.h"
 #include "usageform.h"
 #include "versionform.h"
 
@@ -47,7 +48,10 @@ const std::vector<Program::Registration> &Program::registrations()
         {u"Formtuuwantuka"_s, [](Program &) -> QWidget * { return new UsageForm(usage::tuuwantukaWindow); }},
         {u"Formversion"_s, [](Program &) -> QWidget * { return new FormVersion; }},
         {u"sheetForm"_s, [](Program &) -> QWidget * { return new sheets::SheetForm; }},
-        {u"recordForm"_s, [](Program &) -> QWidget * { return new RecordForm; }},
+        {u"recordForm"_s,
+         [](Program &program) -> QWidget * {
+             return new RecordForm([&program](const QString &name) { return program.showReviewSheet(name); });
+         }},
     };
     return table;
 }
@@ -63,6 +67,7 @@ Program::~Program()
     // Windows still open when the program ends go with it.
     for (auto &[name, window] : open_)
         delete window;
+    delete reviewSheet_;
 }
 
 QStringList Program::windowNames()
@@ -93,6 +98,20 @@ QWidget *Program::window(const QString &name) const
     return found == open_.end() ? nullptr : found->second.data();
 }
 
+QWidget *Program::showReviewSheet(const QString &name)
+{
+    if (reviewSheet_)
+        reviewSheet_->close();
+    const std::optional<sheets::SheetOptions> sheet
+        = review::fromRecord(name, std::nullopt, sheets::newSheetNumber());
+    if (!sheet)
+        return nullptr;
+    reviewSheet_ = new sheets::SheetForm(*sheet);
+    reviewSheet_->setAttribute(Qt::WA_DeleteOnClose);
+    reviewSheet_->show();
+    return reviewSheet_;
+}
+
 void Program::end()
 {
     // Each window closes its open messages as it closes, so that no handler goes on
@@ -103,5 +122,7 @@ void Program::end()
         if (window)
             window->close();
     }
+    if (reviewSheet_)
+        reviewSheet_->close();
     QApplication::quit();
 }

@@ -43,7 +43,14 @@ private:
     struct Registration;
     static const std::vector<Registration> &registrations();
 
+    // The record window's まちがえた問題でプリントを作る: the sheet dialog with the wrong
+    // problems of the name (of everyone where it is empty) and a new number, in place
+    // of one shown before; null where the record holds none. The dialog is a window
+    // of its own that may outlive the record window, and goes with the program.
+    QWidget *showReviewSheet(const QString &name);
+
     std::map<QString, QPointer<QWidget>> open_;
+    QPointer<QWidget> reviewSheet_;
     Form1::Variables form1Variables_;
     CalcForm::Variables tasiVariables_;
     CalcForm::Variables hikiVariables_;

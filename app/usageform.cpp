@@ -9,13 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace usage {
 
-// The label of 「ヴォリン」 is taller than its window, which grows to show it.
+// The labels of 「ケスタ」 and 「ヴォリン」, which end with what the learning record
+// keeps, are taller than their windows, which grow to show them.
 const UsageWindow yakutukaWindow{u"Formyakutuka"_s, u"「ピコル」の使い方"_s, 8175, 3960, 120, 120, 7935, 3735, yakutuka};
 const UsageWindow tuutukaWindow{u"Formtuutuka"_s, u"「ナムリ」の使い方"_s, 7410, 4335, 240, 120, 7095, 3975, tuutuka};
 const UsageWindow tasitukaWindow{u"Formtasituka"_s, u"「ルベッタ」の使い方"_s, 7710, 5805, 240, 240, 7215, 5415, tasituka};
 const UsageWindow hikitukaWindow{u"Formhikituka"_s, u"「モルジェ」の使い方"_s, 8475, 5670, 120, 120, 8175, 5055, hikituka};
-const UsageWindow yakuwantukaWindow{u"Formyakuwantuka"_s, u"「ケスタ」使い方"_s, 8355, 4830, 120, 240, 7815, 5055, yakuwantuka};
-const UsageWindow tuuwantukaWindow{u"Formtuuwantuka"_s, u"「ヴォリン」の使い方"_s, 8355, 5190, 120, 120, 8055, 6255, tuuwantuka};
+const UsageWindow yakuwantukaWindow{u"Formyakuwantuka"_s, u"「ケスタ」使い方"_s, 8355, 4830, 120, 240, 7815, 6315, yakuwantuka};
+const UsageWindow tuuwantukaWindow{u"Formtuuwantuka"_s, u"「ヴォリン」の使い方"_s, 8355, 5190, 120, 120, 8055, 7515, tuuwantuka};
 
 } // namespace usage
 

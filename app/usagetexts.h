@@ -8,6 +8,7 @@
 // ボタンの表示とまったく同じに書く。
 // ラベルの大きさは決まっているので、ふつうの文字の大きさ（9ポイント）で
 // ラベルに収まる長さにしてある（「ヴォリン」だけは、窓を広げると最後まで読める）。
+// ケスタとヴォリンのラベルは、学習の記録の説明の分だけ高くしてある。
 
 #pragma once
 
@@ -108,6 +109,15 @@ inline const QString hikituka =
     u"・「おわる」で終わります。\n"_s
     + copyrightAndDisclaimer;
 
+// ケスタとヴォリンの使い方の終わりに書く、学習の記録のこと（何を、どこに、消し方）
+inline const QString recordNote =
+    u"・答えを確かめるたびに、問題、入力した答え、まちがいの種類、名前の□に入れた名前が、"
+    u"このパソコンの学習の記録に残ります。最初の画面の「ファイル」→「学習の記録…」で見られ、"
+    u"まちがえた問題で復習のプリントも作れます。\n"
+    u"・記録はこのパソコンの利用者のフォルダー（ふつうは ~/.local/share/polkano/record.sqlite）にあり、"
+    u"書き出さないかぎりパソコンの外には出ません。消すときは、ポルカノを閉じてから、このファイルと、"
+    u"同じ名前で始まるファイルを削除します。\n"_s;
+
 // 約分の問題「ケスタ」
 inline const QString yakuwantuka =
     u"５年生算数CAIソフト（学習支援ソフト）「ケスタ」\n"
@@ -127,7 +137,7 @@ inline const QString yakuwantuka =
     u"・答えが出たあとの正解は、正解の数に数えません。\n"
     u"・打ちまちがえたときは、「やり直し」で入力をすぐに消せます。\n"
     u"・「おわる」で終わります。\n"_s
-    + closingNote;
+    + recordNote + closingNote;
 
 // 通分の問題「ヴォリン」
 inline const QString tuuwantuka =
@@ -151,7 +161,7 @@ inline const QString tuuwantuka =
     u"・まちがえたときは入力が消えるので、もう一度答えを入力します。タイル図を見ながら考えさせるとよいでしょう。\n"
     u"・打ちまちがえたときは、「やり直し」で入力をすぐに消せます。\n"
     u"・「おわる」で終わります。\n"_s
-    + copyrightAndDisclaimer;
+    + recordNote + copyrightAndDisclaimer;
 
 // バージョン情報
 inline const QString version =

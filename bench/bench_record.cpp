@@ -96,7 +96,8 @@ void recordWindowOpened(benchmark::State &state)
     fillRecord(folder.filePath(u"polkano/record.sqlite"_s));
     record::Store::closeShared();
     for (auto _ : state) {
-        RecordForm window;
+        // The review sheet is not asked for here.
+        RecordForm window([](const QString &) -> QWidget * { return nullptr; });
         window.show();
         QApplication::processEvents();
     }

@@ -114,7 +114,11 @@ private:
                 box->reject();
         }
         boxes_.clear();
-        for (const QPointer<QDialog> &dialog : window_->findChildren<QDialog *>()) {
+        // Guarded before the first is closed: closing one may delete another.
+        QList<QPointer<QDialog>> dialogs;
+        for (QDialog *dialog : window_->findChildren<QDialog *>())
+            dialogs << dialog;
+        for (const QPointer<QDialog> &dialog : std::as_const(dialogs)) {
             if (dialog && dialog->isVisible())
                 dialog->reject();
         }

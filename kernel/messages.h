@@ -98,6 +98,10 @@ inline const QString recordSaved = u"「%1」に学習の記録を書き出し�
 inline const QString classRefused = u"「%1」の %2 行目が学習の記録の列と合わないので、読みこめませんでした"_s;
 inline const QString classEmpty = u"このフォルダーには、学習の記録のCSVファイルがありません"_s;
 inline const QString recordNotSaved = u"「%1」に学習の記録を書き出せませんでした（%2）"_s;
+// 「まちがえた問題でプリントを作る」 where the record holds no wrong problem: of
+// everyone, or of the name typed.
+inline const QString reviewNoMistakes = u"学習の記録に、まちがえた問題がありません"_s;
+inline const QString reviewNoMistakesOf = u"「%1」の学習の記録に、まちがえた問題がありません"_s;
 
 // The command line: polkano --help, an argument the program does not take, and the
 // printed sheets made without a window.
@@ -129,7 +133,8 @@ inline const QString commandLineHelp =
     u"  --output ファイル   書き出すPDFファイル\n"
     u"                      （同じ名前のファイルがあるときは、書き終えてから置きかえます）\n"
     u"  --sheet review --from-record [--name 名前]\n"
-    u"                      学習の記録のまちがえた問題（足りなければ同じ種類の新しい問題）で作ります\n"
+    u"                      学習の記録のまちがえた問題で作ります（足りない分は、\n"
+    u"                      同じまちがいを練習する新しい問題）\n"
     u"\n"
     u"Qt の -platform、-style、-reverse、-session なども使えます。\n"_s;
 inline const QString unknownArgument = u"polkano: 「%1」は使えません。"

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,7 @@ const std::vector<kernel::Control> &controls()
             {u"Label6"_s, Kind::Label, 4680, 4440, 7080, 375, u"まちがいの種類"_s, 12},
             {u"Command2"_s, Kind::Button, 240, 8160, 2600, 615, u"記録を書き出す…"_s, 12},
             {u"Command3"_s, Kind::Button, 2960, 8160, 2900, 615, u"クラスの記録を読む…"_s, 12},
+            {u"Command4"_s, Kind::Button, 5980, 8160, 3980, 615, u"まちがえた問題でプリントを作る"_s, 12},
             {u"Command5"_s, Kind::Button, 10100, 8160, 1660, 615, u"閉じる"_s, 12},
         };
         for (int i = 0; i < kindRows; ++i)
@@ -83,12 +85,13 @@ QString daysText(const QList<record::DayTotals> &days)
 
 } // namespace
 
-RecordForm::RecordForm()
+RecordForm::RecordForm(ReviewSheet showReviewSheet) : showReviewSheet_(std::move(showReviewSheet))
 {
     setObjectName(u"recordForm"_s);
     surface_ = new kernel::DrawingSurface(this);
     kernel::build(this, controls());
-    kernel::setFocusOrder(this, {u"Text1"_s, u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command5"_s});
+    kernel::setFocusOrder(this,
+                          {u"Text1"_s, u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s});
     kernel::setUpWindow(this, u"学習の記録"_s, 12000, 9000, kernel::Frame::Resizable);
     Text1 = kernel::control<QLineEdit>(this, u"Text1"_s);
     Label3 = kernel::control<kernel::Label>(this, u"Label3"_s);
@@ -96,6 +99,7 @@ RecordForm::RecordForm()
     kernel::connectButtons(this, {{u"Command1"_s, &RecordForm::Command1_Click},
                                   {u"Command2"_s, &RecordForm::Command2_Click},
                                   {u"Command3"_s, &RecordForm::Command3_Click},
+                                  {u"Command4"_s, &RecordForm::Command4_Click},
                                   {u"Command5"_s, &RecordForm::Command5_Click}});
     kernel::setReturnButton(Text1, kernel::control<QPushButton>(this, u"Command1"_s));
     showProgress();
@@ -145,6 +149,17 @@ void RecordForm::Command3_Click()
     classForm_ = new ClassForm(pupils);
     classForm_->setAttribute(Qt::WA_DeleteOnClose);
     classForm_->show();
+}
+
+// まちがえた問題でプリントを作る: the sheet dialog with the wrong problems of the name
+// typed, or of everyone.
+void RecordForm::Command4_Click()
+{
+    record::Store::shared().waitForWrites();
+    const QString name = Text1->text().trimmed();
+    if (!showReviewSheet_(name))
+        (void)kernel::message(this, name.isEmpty() ? messages::reviewNoMistakes
+                                                   : messages::reviewNoMistakesOf.arg(name));
 }
 
 // 閉じる

@@ -163,6 +163,13 @@ Problem drawReduction(SheetRandom &draw, const DrawRequest &request)
     return {{0, numerator * divisor, denominator * divisor}, {}};
 }
 
+Problem drawReductionInSteps(SheetRandom &draw, const DrawRequest &)
+{
+    const qint64 divisor = std::array<qint64, 6>{4, 6, 8, 9, 10, 12}[draw(6, 0)];
+    const qint64 denominator = draw(8, 2);
+    return {{0, drawNumerator(draw, denominator) * divisor, denominator * divisor}, {}};
+}
+
 Problem drawCommon(SheetRandom &draw, const DrawRequest &request)
 {
     // 標準 keeps the quiz's denominators, from 2 to 10.

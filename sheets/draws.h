@@ -19,6 +19,10 @@ struct DrawRequest {
 // 基本: a greatest common divisor of 2, 3 or 5, numbers up to 50; 標準: the reduction
 // quiz's draw; 発展: a divisor of 6 or more, or a reducible improper fraction.
 Problem drawReduction(SheetRandom &draw, const DrawRequest &request);
+// A fraction whose greatest common divisor has two prime factors or more (4, 6, 8,
+// 9, 10 or 12) over a denominator in lowest terms from 2 to 9: reduced by a part of
+// that divisor it can still be reduced. At every level.
+Problem drawReductionInSteps(SheetRandom &draw, const DrawRequest &request);
 // Two fractions in lowest terms. 基本: one denominator a multiple of the other;
 // 標準: denominators with no common factor; 発展: a least common denominator below
 // their product, neither a multiple of the other.

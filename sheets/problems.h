@@ -41,6 +41,17 @@ struct Problem {
 inline constexpr quint32 largestSheetNumber = 99999;
 inline constexpr int sheetCounts[] = {10, 20, 30};
 
+class SheetRandom;
+struct DrawRequest;
+
+// A draw of one kind of problem (draws.*) and the level it draws at: what a review
+// sheet's new problems are made of, aimed at a kind of mistake.
+struct Filler {
+    Problem (*draw)(SheetRandom &draw, const DrawRequest &request);
+    Level level = Level::Standard;
+    bool operator==(const Filler &) const = default;
+};
+
 struct SheetOptions {
     Kind kind = Kind::Reduction;
     int count = 10;
@@ -49,6 +60,9 @@ struct SheetOptions {
     quint32 number = 1; // 1 to largestSheetNumber
     Level level = Level::Standard;
     std::vector<Problem> given = {}; // set first (a review sheet's), drawn ones after them
+    // What the drawn ones are drawn by, in turn; the kind's own draw at the sheet's
+    // level where empty.
+    std::vector<Filler> fillers = {};
 };
 
 // The level named in Japanese as the dialog shows it (基本, 標準, 発展) or in ASCII

@@ -47,10 +47,13 @@ std::vector<Problem> drawProblems(const SheetOptions &options)
     const std::size_t given = std::min<std::size_t>(options.given.size(), options.count);
     std::vector<Problem> problems(options.given.begin(), options.given.begin() + given);
     while (int(problems.size()) < options.count) {
-        const DrawRequest request{.level = options.level,
+        const Filler filler = options.fillers.empty()
+                                  ? Filler{row.draw, options.level}
+                                  : options.fillers[(problems.size() - given) % options.fillers.size()];
+        const DrawRequest request{.level = filler.level,
                                   .mixed = options.mixed && row.takesMixed,
                                   .overAWhole = overAWhole[problems.size()]};
-        const Problem problem = row.draw(draw, request);
+        const Problem problem = filler.draw(draw, request);
         if (std::ranges::none_of(problems, [&](const Problem &drawn) { return sameProblem(row, problem, drawn); }))
             problems.push_back(problem);
     }

@@ -12,7 +12,8 @@ namespace sheets {
 // everywhere, from the easier to the harder: by the least common denominator, then
 // by the numbers. A sum and the same sum the other way round, or a pair to bring to a
 // common denominator in either order, count as one problem. With mixed numbers half
-// the sums carry a whole and half the differences borrow one.
+// the sums carry a whole and half the differences borrow one. A review sheet's given
+// problems come first as they stand, then the drawn ones, by its fillers in turn.
 std::vector<Problem> drawProblems(const SheetOptions &options);
 
 // The answer in the form a pupil writes it: one fraction in lowest terms

@@ -38,6 +38,7 @@ namespace {
 Dialogs replaced;
 
 const QString caption = u"プリントを作る"_s;
+const QString reviewCaption = u"まちがえた問題でプリントを作る"_s;
 
 QString systemSaveFileName(QWidget *parent, const QString &suggested)
 {
@@ -106,11 +107,15 @@ void setDialogs(Dialogs dialogs)
     replaced = std::move(dialogs);
 }
 
-SheetForm::SheetForm()
+SheetForm::SheetForm() : SheetForm(SheetOptions{}) {}
+
+SheetForm::SheetForm(const SheetOptions &review) : given_(review.given), fillers_(review.fillers)
 {
     setObjectName(u"sheetForm"_s);
-    setWindowTitle(caption);
+    setWindowTitle(given_.empty() ? caption : reviewCaption);
     build();
+    if (!given_.empty())
+        showReview(review);
     kernel::fitDialog(this, [this](int percent) { return fitZoom(percent); });
 }
 
@@ -180,6 +185,24 @@ void SheetForm::build()
     Check2_Click();
 }
 
+// A review sheet keeps its kind; its new problems are drawn at the levels their
+// kinds of mistake ask for, so the level is not asked. Its count is the review's.
+void SheetForm::showReview(const SheetOptions &review)
+{
+    auto *kind = findChild<QComboBox *>(u"Combo1"_s);
+    kind->setCurrentText(kindName(review.kind));
+    kind->setEnabled(false);
+    auto *form = findChild<QFormLayout *>();
+    form->setRowVisible(findChild<QComboBox *>(u"Combo3"_s), false);
+    auto *count = findChild<QComboBox *>(u"Combo2"_s);
+    count->setCurrentIndex(count->findData(review.count));
+    findChild<QSpinBox *>(u"Text1"_s)->setValue(int(review.number));
+    auto *about = named<QLabel>(this, u"Label1"_s, u"まちがえた問題のプリントの説明"_s);
+    about->setText(u"学習の記録でまちがえた問題 %1問を、新しいものから先にならべます。\n"
+                   u"問題の数にたりない分は、同じまちがいを練習する新しい問題です。"_s.arg(given_.size()));
+    form->insertRow(0, about);
+}
+
 // At the zoom, or at the largest step below it at which the dialog fits its
 // screen, frame included: the step it shows.
 int SheetForm::fitZoom(int percent)
@@ -212,7 +235,9 @@ SheetOptions SheetForm::options() const
             .mixed = mixed->isEnabled() && mixed->isChecked(),
             .answers = findChild<QCheckBox *>(u"Check2"_s)->isChecked(),
             .number = quint32(findChild<QSpinBox *>(u"Text1"_s)->value()),
-            .level = levels[findChild<QComboBox *>(u"Combo3"_s)->currentIndex()]};
+            .level = levels[findChild<QComboBox *>(u"Combo3"_s)->currentIndex()],
+            .given = given_,
+            .fillers = fillers_};
 }
 
 // Mixed numbers only in sums and differences.

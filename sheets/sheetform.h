@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
@@ -33,7 +34,11 @@ class SheetForm : public QDialog
     Q_OBJECT
 
 public:
+    // A sheet of the teacher's choosing.
     SheetForm();
+    // A review sheet: its kind, its problems got wrong and what the new ones after
+    // them are drawn by are the review's; the count and number are the teacher's.
+    explicit SheetForm(const SheetOptions &review);
 
     // The sheet as the controls describe it now.
     SheetOptions options() const;
@@ -48,8 +53,12 @@ private:
     void Check2_Click();
 
     void build();
+    void showReview(const SheetOptions &review);
     void print(Pages pages);
     int fitZoom(int percent);
+
+    std::vector<Problem> given_;
+    std::vector<Filler> fillers_;
 };
 
 } // namespace sheets

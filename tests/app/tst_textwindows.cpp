@@ -88,12 +88,12 @@ private slots:
                                               u"約分"_s, u"はじめから"_s, u"おわる"_s}
                                << true;
         QTest::newRow("ケスタ") << &usage::yakuwantukaWindow << u"Formyakuwantuka"_s << u"「ケスタ」使い方"_s
-                             << QSize(557, 361) << QRect(8, 16, 521, 337) << titleStart + u"「ケスタ」"_s
+                             << QSize(557, 445) << QRect(8, 16, 521, 421) << titleStart + u"「ケスタ」"_s
                              << QStringList{u"ケスタ"_s, u"はじめる"_s, u"３分ゲームにちょう戦"_s,
                                             u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
                              << false;
         QTest::newRow("ヴォリン") << &usage::tuuwantukaWindow << u"Formtuuwantuka"_s << u"「ヴォリン」の使い方"_s
-                               << QSize(557, 433) << QRect(8, 8, 537, 417) << titleStart + u"「ヴォリン」"_s
+                               << QSize(557, 517) << QRect(8, 8, 537, 501) << titleStart + u"「ヴォリン」"_s
                                << QStringList{u"ヴォリン"_s, u"はじめる"_s, u"３分ゲームをする"_s,
                                               u"答えを確かめる"_s, u"やり直し"_s, u"おわる"_s}
                                << true;
@@ -214,6 +214,23 @@ private slots:
                                            std::pair{"ヴォリン not counted", &usage::tuuwantukaWindow}})
             QTest::newRow(name) << window->text << u"\n・答えが出たあとの正解は、正解の数に数えません。\n"_s
                                 << u"（答えが出たあとの正解は数えません）"_s;
+        // The quizzes' record: what it keeps, where, that it stays on the computer and how to delete it.
+        for (const auto &[name, window] : {std::pair{"ケスタ", &usage::yakuwantukaWindow},
+                                           std::pair{"ヴォリン", &usage::tuuwantukaWindow}}) {
+            QTest::addRow("%s record kept", name)
+                << window->text
+                << u"問題、入力した答え、まちがいの種類、名前の□に入れた名前が、このパソコンの学習の記録に残ります。"_s
+                << u"送信"_s;
+            QTest::addRow("%s record where", name)
+                << window->text
+                << u"記録はこのパソコンの利用者のフォルダー（ふつうは ~/.local/share/polkano/record.sqlite）にあり、"_s
+                << u"$XDG_DATA_HOME"_s;
+            QTest::addRow("%s record deleted", name)
+                << window->text
+                << u"書き出さないかぎりパソコンの外には出ません。消すときは、ポルカノを閉じてから、このファイルと、"
+                   u"同じ名前で始まるファイルを削除します。\n"_s
+                << u"インターネット"_s;
+        }
         QTest::newRow("ケスタ answer again") << usage::yakuwantukaWindow.text
                                           << u"\n・まちがえたときは、正しい答えを入力し直します。\n"_s
                                           << u"もう一度答えを入力します。"_s;

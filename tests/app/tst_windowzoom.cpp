@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("モルジェ") << u"hikiForm"_s << QSize(889, 579);
         QTest::newRow("ケスタ") << u"yakumonForm"_s << QSize(712, 640);
         QTest::newRow("ヴォリン") << u"tuuwanForm"_s << QSize();
-        QTest::newRow("使い方") << u"Formtuuwantuka"_s << QSize(557, 433);
+        QTest::newRow("使い方") << u"Formtuuwantuka"_s << QSize(557, 517);
         QTest::newRow("バージョン") << u"Formversion"_s << QSize(396, 211);
     }
 

@@ -1,7 +1,13 @@
 #pragma once
 
-// What the record's tests share: a data folder of the test's own, and the record
-// read back with the test's own SQL.
+// What the record's tests share: a data folder of the test's own, the fixture of
+// the record window's tests, and the record read back with the test's own SQL.
+
+#include "record/dialogs.h"
+#include "record/recordform.h"
+#include "record/store.h"
+
+#include "support/recorders.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -21,6 +27,29 @@ public:
 
 private:
     QTemporaryDir folder_;
+};
+
+// A record window's test: a data folder of its own and its messages recorded; at
+// the end the shared record is closed and the system's dialogs come back.
+struct RecordWindowTest {
+    RecordWindowTest() = default;
+    RecordWindowTest(const RecordWindowTest &) = delete;
+    RecordWindowTest &operator=(const RecordWindowTest &) = delete;
+    ~RecordWindowTest()
+    {
+        record::Store::closeShared();
+        record::setDialogs({});
+    }
+
+    DataFolder folder;
+    MessageRecorder messages;
+    // The record window's review sheet, replaced: the names it was asked for, and
+    // the window it gives (none, as for a record without a wrong problem).
+    QStringList reviewsAsked;
+    RecordForm::ReviewSheet review = [this](const QString &name) -> QWidget * {
+        reviewsAsked << name;
+        return nullptr;
+    };
 };
 
 // The rows of a query on the record at path, each row's columns joined by '|'.

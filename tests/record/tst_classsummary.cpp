@@ -48,10 +48,9 @@ class TestClassSummary : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DataFolder> folder;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<RecordWindowTest> fixture;
 
-    QString classFolder() const { return folder->path() + u"/class"_s; }
+    QString classFolder() const { return fixture->folder.path() + u"/class"_s; }
 
     // はなこ in her own file; たろう's file without his name, so its file names him.
     void writeClass()
@@ -68,16 +67,12 @@ class TestClassSummary : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<DataFolder>();
-        messages = std::make_unique<MessageRecorder>();
+        fixture = std::make_unique<RecordWindowTest>();
     }
 
     void cleanup()
     {
-        record::Store::closeShared();
-        record::setDialogs({});
-        messages.reset();
-        folder.reset();
+        fixture.reset();
     }
 
     void theClassIsSummedUpPerPupilAndKind()
@@ -103,7 +98,7 @@ private slots:
     void theRecordWindowReadsTheFolderAndPrintsTheTable()
     {
         writeClass();
-        const QString pdf = folder->path() + u"/class.pdf"_s;
+        const QString pdf = fixture->folder.path() + u"/class.pdf"_s;
         record::setDialogs({.saveFileName = {},
                             .folder = [this](QWidget *) { return classFolder(); },
                             .print = [&](QPrinter &printer, QWidget *) {
@@ -111,7 +106,7 @@ private slots:
                                 printer.setOutputFileName(pdf);
                                 return true;
                             }});
-        RecordForm window;
+        RecordForm window(fixture->review);
         window.show();
         kernel::control<QPushButton>(&window, u"Command3"_s)->click();
         ClassForm *summary = nullptr;
@@ -125,7 +120,7 @@ private slots:
                                     u"分子と分母の入れかわり"_s})
             QVERIFY2(printed.contains(word), qPrintable(word));
         summary->close();
-        QCOMPARE(messages->texts, QStringList());
+        QCOMPARE(fixture->messages.texts, QStringList());
     }
 
     void aFileOfOtherColumnsIsRefusedWithItsLine()
@@ -134,10 +129,10 @@ private slots:
         writeFile(classFolder() + u"/2.csv"_s, record::csvOf({answer(u"じろう"_s, Mistake::None)})
                                                    + "じろう,ケスタ,1\r\n");
         record::setDialogs({.saveFileName = {}, .folder = [this](QWidget *) { return classFolder(); }, .print = {}});
-        RecordForm window;
+        RecordForm window(fixture->review);
         window.show();
         kernel::control<QPushButton>(&window, u"Command3"_s)->click();
-        QCOMPARE(messages->texts, QStringList{u"「2.csv」の 3 行目が学習の記録の列と合わないので、読みこめませんでした"_s});
+        QCOMPARE(fixture->messages.texts, QStringList{u"「2.csv」の 3 行目が学習の記録の列と合わないので、読みこめませんでした"_s});
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<ClassForm *>(top));
     }

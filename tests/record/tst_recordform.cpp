@@ -9,7 +9,9 @@
 #include "kernel/controls.h"
 #include "kernel/layout.h"
 #include "kernel/surface.h"
+#include "kernel/zoom.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -33,8 +35,7 @@ class TestRecordForm : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DataFolder> folder;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<RecordWindowTest> fixture;
 
     // A game of the name on the day after morning, its answers given by kinds.
     static void play(const QString &name, int day, const QList<record::Mistake> &answers)
@@ -65,21 +66,17 @@ class TestRecordForm : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<DataFolder>();
-        messages = std::make_unique<MessageRecorder>();
+        fixture = std::make_unique<RecordWindowTest>();
     }
 
     void cleanup()
     {
-        record::Store::closeShared();
-        record::setDialogs({});
-        messages.reset();
-        folder.reset();
+        fixture.reset();
     }
 
     void anEmptyRecordSaysSo()
     {
-        RecordForm window;
+        RecordForm window(fixture->review);
         QCOMPARE(caption(&window, u"Label3"_s), u"まだ記録がありません。ケスタかヴォリンで問題をといてみましょう。"_s);
         QCOMPARE(boxes(&window), std::size_t(0));
     }
@@ -90,7 +87,7 @@ private slots:
         play(u"さくら"_s, 0, {Mistake::UpsideDown, Mistake::None, Mistake::None});
         play(u"さくら"_s, 0, {Mistake::ReduceFurther, Mistake::ReduceFurther, Mistake::None});
         play(u"たろう"_s, 1, {Mistake::None, Mistake::SmallerDenominator, Mistake::None});
-        RecordForm window;
+        RecordForm window(fixture->review);
         QCOMPARE(caption(&window, u"Label3"_s), u"4月9日　ゲーム 1　正解 2問／答え 3回\n"
                                                 u"4月8日　ゲーム 2　正解 3問／答え 6回"_s);
         QCOMPARE(caption(&window, u"Label7(0)"_s), u"約分のとちゅう　２回"_s);
@@ -115,7 +112,7 @@ private slots:
         // Each game a wrong answer, then game % 4 right ones.
         for (int game = 1; game <= 40; ++game)
             play(QString(), game, QList<record::Mistake>{record::Mistake::SizeChanged} + QList<record::Mistake>(game % 4, record::Mistake::None));
-        RecordForm window;
+        RecordForm window(fixture->review);
         // The bars of the games, above the chart of the kinds of mistake.
         const double kindsTop = kernel::control<kernel::Label>(&window, u"Label6"_s)->geometry().top()
                                 * kernel::twipsPerPixel;
@@ -134,16 +131,59 @@ private slots:
             QVERIFY(height == tallest || qFuzzyCompare(height * 3, tallest * 2) || qFuzzyCompare(height * 3, tallest));
     }
 
+    // まちがえた問題でプリントを作る asks for the review sheet of the name typed, or of
+    // everyone, and says when the record holds no wrong problem.
+    void theReviewSheetIsAskedForTheNameTyped()
+    {
+        RecordForm window(fixture->review);
+        window.show();
+        auto *button = kernel::control<QPushButton>(&window, u"Command4"_s);
+        QCOMPARE(button->text(), u"まちがえた問題でプリントを作る"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 u"まちがえた問題でプリントを作る"_s);
+        button->click();
+        kernel::control<QLineEdit>(&window, u"Text1"_s)->setText(u" さくら "_s);
+        button->click();
+        QCOMPARE(fixture->reviewsAsked, (QStringList{QString(), u"さくら"_s}));
+        QCOMPARE(fixture->messages.texts, (QStringList{u"学習の記録に、まちがえた問題がありません"_s,
+                                                       u"「さくら」の学習の記録に、まちがえた問題がありません"_s}));
+    }
+
+    // Tab goes from クラスの記録を読む… to the new button and on to 閉じる; the button
+    // row keeps apart at every zoom.
+    void theReviewButtonIsInTheRowAndTheTabOrder()
+    {
+        RecordForm window(fixture->review);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList row{u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s};
+        kernel::control<QPushButton>(&window, row[0])->setFocus();
+        for (const QString &name : row) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const int percent : {100, 200, 300}) {
+            kernel::Zoom::instance().setPercent(percent);
+            for (qsizetype i = 1; i < row.size(); ++i) {
+                const QRect left = kernel::control<QPushButton>(&window, row[i - 1])->geometry();
+                const QRect right = kernel::control<QPushButton>(&window, row[i])->geometry();
+                QVERIFY2(left.right() < right.left() && left.top() == right.top(), qPrintable(row[i]));
+                QVERIFY(window.rect().contains(right));
+            }
+        }
+        kernel::Zoom::instance().setPercent(100);
+    }
+
     void theRecordIsWrittenOutThroughTheDialog()
     {
         play(u"さくら"_s, 0, {record::Mistake::None});
-        const QString file = folder->path() + u"/class/さくら.csv"_s;
-        QDir().mkpath(folder->path() + u"/class"_s);
+        const QString file = fixture->folder.path() + u"/class/さくら.csv"_s;
+        QDir().mkpath(fixture->folder.path() + u"/class"_s);
         record::setDialogs({.saveFileName = [&](QWidget *, const QString &) { return file; }, .folder = {}, .print = {}});
-        RecordForm window;
+        RecordForm window(fixture->review);
         window.show();
         kernel::control<QPushButton>(&window, u"Command2"_s)->click();
-        QCOMPARE(messages->texts, QStringList{u"「"_s + file + u"」に学習の記録を書き出しました"_s});
+        QCOMPARE(fixture->messages.texts, QStringList{u"「"_s + file + u"」に学習の記録を書き出しました"_s});
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().count('\n'), 2);
@@ -163,8 +203,8 @@ private slots:
     {
         QFETCH(QString, button);
         play(u"さくら"_s, 0, {record::Mistake::None});
-        const QString written = folder->path() + u"/written.csv"_s;
-        const QPointer<RecordForm> window = new RecordForm;
+        const QString written = fixture->folder.path() + u"/written.csv"_s;
+        const QPointer<RecordForm> window = new RecordForm(fixture->review);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         bool stillThereInItsHandler = false;
@@ -178,13 +218,13 @@ private slots:
             dialog.exec();
         };
         record::setDialogs({.saveFileName = [&](QWidget *parent, const QString &) { closeUnder(parent); return written; },
-                            .folder = [&](QWidget *parent) { closeUnder(parent); return folder->path(); },
+                            .folder = [&](QWidget *parent) { closeUnder(parent); return fixture->folder.path(); },
                             .print = {}});
         kernel::control<QPushButton>(window, button)->click();
         QVERIFY(stillThereInItsHandler);
         QTRY_VERIFY(window.isNull());
         QVERIFY(!QFile::exists(written));
-        QCOMPARE(messages->texts, QStringList());
+        QCOMPARE(fixture->messages.texts, QStringList());
     }
 };
 

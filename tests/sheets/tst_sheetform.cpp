@@ -1,3 +1,4 @@
+#include "sheets/draws.h"
 #include "sheets/sheetform.h"
 
 #include "support/pdftext.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -317,6 +319,41 @@ private slots:
         const QPointer<sheets::SheetForm> form(form_);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!form);
+    }
+
+    // A review sheet keeps its kind, its problems got wrong and what its new problems
+    // are drawn by; the level is not asked; the count and number are the teacher's.
+    void aReviewSheetKeepsItsProblems()
+    {
+        const std::vector<sheets::Problem> wrong{{{0, 1, 4}, {0, 1, 6}}, {{0, 2, 3}, {0, 3, 8}}};
+        const std::vector<sheets::Filler> fillers{{sheets::drawCommon, Level::Advanced}};
+        delete form_;
+        form_ = new sheets::SheetForm(
+            {.kind = Kind::Common, .count = 20, .number = 55, .given = wrong, .fillers = fillers});
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QCOMPARE(form_->windowTitle(), u"まちがえた問題でプリントを作る"_s);
+        QCOMPARE(control<QComboBox>(u"Combo1"_s)->currentText(), u"通分"_s);
+        QVERIFY(!control<QComboBox>(u"Combo1"_s)->isEnabled());
+        QVERIFY(!control<QComboBox>(u"Combo3"_s)->isVisible());
+        QCOMPARE(control<QLabel>(u"Label1"_s)->text(),
+                 u"学習の記録でまちがえた問題 2問を、新しいものから先にならべます。\n"
+                 u"問題の数にたりない分は、同じまちがいを練習する新しい問題です。"_s);
+        QVERIFY(!control<QLabel>(u"Label1"_s)->accessibleName().isEmpty());
+        sheets::SheetOptions options = form_->options();
+        QCOMPARE(options.kind, Kind::Common);
+        QCOMPARE(options.count, 20);
+        QCOMPARE(options.number, 55u);
+        QVERIFY(options.given == wrong);
+        QVERIFY(options.fillers == fillers);
+
+        control<QComboBox>(u"Combo2"_s)->setCurrentIndex(0);
+        control<QSpinBox>(u"Text1"_s)->setValue(56);
+        options = form_->options();
+        QCOMPARE(options.count, 10);
+        QCOMPARE(options.number, 56u);
+        QVERIFY(options.given == wrong);
+        QVERIFY(options.fillers == fillers);
     }
 
     void followsTheZoom()
