@@ -37,6 +37,9 @@ HARMLESS = [
     # Qt's own accessibility bridge, asked by the screen reader for a cell
     # of a table that has no such row yet (the record window before any game).
     re.compile(r"^QAccessibleTable::child: Invalid index at: \d+ \d+$"),
+    # Qt's print preview, asked for its page setup on a machine with no printer:
+    # the preview keeps its A4 page and says so to the developer only.
+    re.compile(r"^QPageSetupDialog: Cannot be used on non-native printers$"),
 ]
 
 
