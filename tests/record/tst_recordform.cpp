@@ -6,9 +6,9 @@
 
 #include "recordfile.h"
 
-#include "kernel/controls.h"
-#include "kernel/layout.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/controls.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/surface.h"
 
 #include <QApplication>
 #include <QDialog>
