@@ -3,9 +3,9 @@
 #include "program.h"
 #include "programstyle.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/messages.h"
-#include "kernel/zoom.h"
+#include "kernel/zoom/zoom.h"
 #include "record/store.h"
 
 #include <QApplication>

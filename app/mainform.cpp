@@ -1,7 +1,7 @@
 #include "mainform.h"
 
-#include "kernel/layout.h"
-#include "kernel/windowzoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/windowzoom.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

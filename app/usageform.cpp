@@ -2,8 +2,8 @@
 
 #include "usagetexts.h"
 
-#include "kernel/layout.h"
-#include "kernel/windowzoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/windowzoom.h"
 
 using namespace Qt::StringLiterals;
 

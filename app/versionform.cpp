@@ -3,7 +3,7 @@
 #include "usageform.h"
 #include "usagetexts.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 
 using namespace Qt::StringLiterals;
 using kernel::Kind;

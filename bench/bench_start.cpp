@@ -2,7 +2,7 @@
 
 #include "app/mainform.h"
 #include "app/program.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "calcform.h"
 
-#include "kernel/entries.h"
+#include "kernel/widgets/entries.h"
 #include "fractionpair/fractionpair.h"
 #include "numbers/fractions.h"
 #include "kernel/message.h"

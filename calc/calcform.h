@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fractionpair/fractionpair.h"
-#include "kernel/layout.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/surface.h"
 #include "numbers/tiles.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "hikiform.h"
 
-#include "kernel/entries.h"
+#include "kernel/widgets/entries.h"
 #include "numbers/fractions.h"
 #include "kernel/messages.h"
 

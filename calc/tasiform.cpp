@@ -1,6 +1,6 @@
 #include "tasiform.h"
 
-#include "kernel/entries.h"
+#include "kernel/widgets/entries.h"
 #include "numbers/fractions.h"
 
 using namespace Qt::StringLiterals;

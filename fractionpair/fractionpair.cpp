@@ -1,6 +1,6 @@
 #include "fractionpair.h"
 
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 
 using namespace Qt::StringLiterals;
 // The rows are layout tables of the kernel's.

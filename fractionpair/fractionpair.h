@@ -4,8 +4,8 @@
 // numerator, denominator) side by side, "=", and both over their common
 // denominator, with the tiles and stacks that picture them.
 
-#include "kernel/layout.h"
-#include "kernel/typeset.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/typeset.h"
 #include "numbers/fractions.h"
 #include "numbers/tiles.h"
 

@@ -1,6 +1,6 @@
-#include "filewriter.h"
+#include "kernel/filewriter.h"
 
-#include "messages.h"
+#include "kernel/messages.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "message.h"
+#include "kernel/message.h"
 
-#include "layout.h"
-#include "messages.h"
-#include "windowzoom.h"
-#include "zoom.h"
-#include "zoomedstyle.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/messages.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
+#include "kernel/painting/zoomedstyle.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "colours.h"
 
-#include "kernel/controls.h"
+#include "kernel/widgets/controls.h"
 
 #include <QEvent>
 #include <QTimer>

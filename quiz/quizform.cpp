@@ -5,11 +5,11 @@
 #include "hint.h"
 #include "summary.h"
 
-#include "kernel/controls.h"
+#include "kernel/widgets/controls.h"
 #include "kernel/message.h"
-#include "kernel/surface.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/surface.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 #include "record/clock.h"
 #include "record/store.h"
 

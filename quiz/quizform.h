@@ -2,8 +2,8 @@
 
 #include "gamerecord.h"
 
-#include "kernel/layout.h"
-#include "kernel/typeset.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/typeset.h"
 
 #include <QWidget>
 

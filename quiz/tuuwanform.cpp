@@ -7,12 +7,12 @@
 #include "gameclock.h"
 #include "hint.h"
 
-#include "kernel/entries.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/entries.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "numbers/numbers.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 
 #include <QIcon>
 #include <QLineEdit>

@@ -7,12 +7,12 @@
 #include "reductionhint.h"
 #include "reductionproblem.h"
 
-#include "kernel/entries.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/entries.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "numbers/numbers.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,28 +166,36 @@ void YakumonForm::Command5_Click()
     if (!recordAnswer(quiz::fractionText(numerator, denominator), quiz::fractionText(answerNumerator, answerDenominator),
                       mistake))
         return;
-    if (mistake == record::Mistake::None) {
-        Label7->setCaption({});
-        Picture1->show();
-        quiz::bark();
-        // Once the hint has given the answer away, the puppy still comes but the
-        // answer does not count.
-        if (wrongTries_ < quiz::answerTry)
-            ++variables_.n;
-        Label5->setCaption(numbers::signedPlaceText(variables_.n) + u"問の正解です"_s);
-        if (!kernel::message(this, messages::nextProblem))
-            return;
+    if (mistake == record::Mistake::None)
+        answeredRight();
+    else
+        answeredWrong(quiz::reductionHint(numerator, denominator, answerNumerator, answerDenominator, ++wrongTries_));
+}
+
+// The puppy, the count, and the next problem once the message is read.
+void YakumonForm::answeredRight()
+{
+    Label7->setCaption({});
+    Picture1->show();
+    quiz::bark();
+    // Once the hint has given the answer away, the puppy still comes but the
+    // answer does not count.
+    if (wrongTries_ < quiz::answerTry)
+        ++variables_.n;
+    Label5->setCaption(numbers::signedPlaceText(variables_.n) + u"問の正解です"_s);
+    if (kernel::message(this, messages::nextProblem))
         nextProblem();
-    } else {
-        ++wrongTries_;
-        Label7->setCaption(
-            quiz::reductionHint(numerator, denominator, answerNumerator, answerDenominator, wrongTries_));
-        Label3->setCaption(u"×"_s);
-        Text1[0]->clear();
-        Text1[1]->clear();
-        if (kernel::message(this, messages::answerAgain))
-            Text1[0]->setFocus();
-    }
+}
+
+// The hint and a cross; the boxes emptied for another try.
+void YakumonForm::answeredWrong(const QString &hint)
+{
+    Label7->setCaption(hint);
+    Label3->setCaption(u"×"_s);
+    Text1[0]->clear();
+    Text1[1]->clear();
+    if (kernel::message(this, messages::answerAgain))
+        Text1[0]->setFocus();
 }
 
 // One second of the three-minute game; at its end the boxes are crossed out.

@@ -38,6 +38,8 @@ private slots:
 private:
     void nextProblem();
     void poseProblem();
+    void answeredRight();
+    void answeredWrong(const QString &hint);
 
     Variables &variables_;
     QLineEdit *Text1[2];       // the answer: denominator, numerator

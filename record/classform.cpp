@@ -2,7 +2,7 @@
 
 #include "dialogs.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 
 #include <QPrinter>

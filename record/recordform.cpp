@@ -10,10 +10,10 @@
 #include "progress.h"
 #include "store.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 
 #include <QDir>
 #include <QLineEdit>

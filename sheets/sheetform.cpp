@@ -2,12 +2,12 @@
 
 #include "kinds.h"
 
-#include "kernel/dialogzoom.h"
-#include "kernel/layout.h"
+#include "kernel/zoom/dialogzoom.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
-#include "kernel/zoom.h"
-#include "kernel/zoomedstyle.h"
+#include "kernel/zoom/zoom.h"
+#include "kernel/painting/zoomedstyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

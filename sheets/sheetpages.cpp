@@ -4,7 +4,7 @@
 #include "sheetdraw.h"
 
 #include "kernel/filewriter.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

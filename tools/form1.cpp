@@ -1,12 +1,12 @@
 #include "form1.h"
 
-#include "kernel/entries.h"
+#include "kernel/widgets/entries.h"
 #include "fractionpair/fractionpair.h"
 #include "numbers/fractions.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/messages.h"
 #include "numbers/numbers.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 
 #include <QLineEdit>
 

@@ -1,13 +1,13 @@
 #include "yakuform.h"
 
-#include "kernel/entries.h"
+#include "kernel/widgets/entries.h"
 #include "numbers/fractions.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
 #include "numbers/numbers.h"
-#include "kernel/surface.h"
-#include "kernel/typeset.h"
+#include "kernel/widgets/surface.h"
+#include "kernel/widgets/typeset.h"
 
 #include <QLineEdit>
 #include <QPushButton>

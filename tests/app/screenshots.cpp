@@ -11,7 +11,7 @@
 #include "support/actions.h"
 #include "support/recorders.h"
 
-#include "kernel/zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QApplication>
 #include <QDir>

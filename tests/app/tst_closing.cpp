@@ -9,9 +9,9 @@
 
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/messages.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 #include "kernel/windows.h"
 #include "quiz/bark.h"
 #include "quiz/tuuwanform.h"

@@ -15,9 +15,9 @@
 #include "tools/form1.h"
 #include "tools/yakuform.h"
 
-#include "kernel/layout.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QLabel>
 #include <QLineEdit>

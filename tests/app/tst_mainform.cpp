@@ -4,8 +4,8 @@
 
 #include "support/pixels.h"
 
-#include "kernel/layout.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 #include "app/program.h"
 #include "app/reviewsheet.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "record/store.h"
 #include "sheets/sheetdraw.h"
 #include "sheets/sheetform.h"

@@ -2,8 +2,8 @@
 #include "app/version.h"
 #include "app/versionform.h"
 
-#include "kernel/layout.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/windows.h"
 #include "tools/form1.h"
 #include "tools/yakuform.h"

@@ -1,8 +1,8 @@
 #include "app/mainform.h"
 #include "app/program.h"
 
-#include "kernel/layout.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/zoom.h"
 
 #include "support/recorders.h"
 

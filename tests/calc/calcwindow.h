@@ -7,9 +7,9 @@
 #include "calc/tasiform.h"
 #include "support/recorders.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/messages.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/surface.h"
 #include "numbers/tiles.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "support/legibility.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "kernel/entries.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/entries.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 #include "support/recorders.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "kernel/strippainter.h"
-#include "kernel/surface.h"
+#include "kernel/painting/strippainter.h"
+#include "kernel/widgets/surface.h"
 
 #include <QPainter>
 #include <QTest>

@@ -2,10 +2,10 @@
 // second mixed number in one row, as the calculation windows show their converted
 // problem.
 
-#include "kernel/layout.h"
-#include "kernel/typeset.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/typeset.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "kernel/layout.h"
-#include "kernel/surface.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/surface.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Check boxes, radio buttons, spin and combo boxes and buttons of a zoomed dialog
 // draw their parts in proportion to the text, at every zoom from 50 to 300 %.
 
-#include "kernel/zoomedstyle.h"
+#include "kernel/painting/zoomedstyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

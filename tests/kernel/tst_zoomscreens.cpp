@@ -1,7 +1,7 @@
-#include "kernel/dialogzoom.h"
-#include "kernel/layout.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/zoom/dialogzoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The settings file is read, never trusted: what is not a small regular file of
 // settings is neither read nor written, and nothing waits on it.
 
-#include "kernel/zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QDir>
 #include <QFile>

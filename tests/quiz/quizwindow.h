@@ -7,10 +7,10 @@
 #include "support/pixels.h"
 #include "support/recorders.h"
 
-#include "kernel/layout.h"
-#include "kernel/surface.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/surface.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -4,7 +4,7 @@
 
 #include "quiz/gameclock.h"
 
-#include "kernel/controls.h"
+#include "kernel/widgets/controls.h"
 
 #include <QTest>
 #include <QTimer>

@@ -11,7 +11,7 @@
 #include "record/store.h"
 #include "support/recorders.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "numbers/numbers.h"
 
 #include <QApplication>

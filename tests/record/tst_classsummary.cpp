@@ -13,8 +13,8 @@
 
 #include "recordfile.h"
 
-#include "kernel/controls.h"
-#include "kernel/layout.h"
+#include "kernel/widgets/controls.h"
+#include "kernel/widgets/layout.h"
 
 #include <QApplication>
 #include <QPrinter>

@@ -6,10 +6,10 @@
 
 #include "recordfile.h"
 
-#include "kernel/controls.h"
-#include "kernel/layout.h"
-#include "kernel/surface.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/controls.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/surface.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>

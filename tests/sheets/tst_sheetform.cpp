@@ -5,7 +5,7 @@
 #include "support/recorders.h"
 
 #include "kernel/messages.h"
-#include "kernel/zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>

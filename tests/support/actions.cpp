@@ -1,6 +1,6 @@
 #include "actions.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 
 #include <QLineEdit>
 #include <QPushButton>

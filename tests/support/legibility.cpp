@@ -1,11 +1,11 @@
 #include "legibility.h"
 
-#include "kernel/layout.h"
-#include "kernel/strippainter.h"
-#include "kernel/surface.h"
-#include "kernel/typeset.h"
-#include "kernel/windowzoom.h"
-#include "kernel/zoom.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/painting/strippainter.h"
+#include "kernel/widgets/surface.h"
+#include "kernel/widgets/typeset.h"
+#include "kernel/zoom/windowzoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

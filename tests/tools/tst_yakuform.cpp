@@ -2,7 +2,7 @@
 
 #include "windowsnapshot.h"
 
-#include "kernel/layout.h"
+#include "kernel/widgets/layout.h"
 #include "kernel/messages.h"
 #include "numbers/tiles.h"
 #include "support/recorders.h"

@@ -4,8 +4,8 @@
 // comparison names what differs: every box's text, every label's caption and
 // place, which fraction bars show, and every picture drawn.
 
-#include "kernel/layout.h"
-#include "kernel/surface.h"
+#include "kernel/widgets/layout.h"
+#include "kernel/widgets/surface.h"
 
 #include <QLineEdit>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "zoom.h"
+#include "kernel/zoom/zoom.h"
 
-#include "screenwatch.h"
-#include "zoomsettings.h"
+#include "kernel/zoom/screenwatch.h"
+#include "kernel/zoom/zoomsettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "kernel/painting/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

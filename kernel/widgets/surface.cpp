@@ -1,8 +1,8 @@
-#include "surface.h"
+#include "kernel/widgets/surface.h"
 
-#include "controls.h"
-#include "strippainter.h"
-#include "windowzoom.h"
+#include "kernel/widgets/controls.h"
+#include "kernel/painting/strippainter.h"
+#include "kernel/zoom/windowzoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>

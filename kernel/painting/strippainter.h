@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numbers/tiles.h"
-#include "zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "screenwatch.h"
+#include "kernel/zoom/screenwatch.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "dialogzoom.h"
+#include "kernel/zoom/dialogzoom.h"
 
-#include "screenwatch.h"
-#include "windowzoom.h"
+#include "kernel/zoom/screenwatch.h"
+#include "kernel/zoom/windowzoom.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "typeset.h"
+#include "kernel/widgets/typeset.h"
 
-#include "controls.h"
-#include "fitting.h"
+#include "kernel/widgets/controls.h"
+#include "kernel/widgets/fitting.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "zoomactions.h"
+#include "kernel/zoom/zoomactions.h"
 
-#include "zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "accessibility.h"
+#include "kernel/widgets/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accessibility.h"
+#include "kernel/widgets/accessibility.h"
 #include "numbers/tiles.h"
-#include "zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QImage>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // client size in twips, its caption and the controls that follow its scale; it fits
 // the window to its screen, in a frame or in full screen.
 
-#include "zoom.h"
-#include "zoomactions.h"
+#include "kernel/zoom/zoom.h"
+#include "kernel/zoom/zoomactions.h"
 
 #include <QObject>
 #include <QPointer>

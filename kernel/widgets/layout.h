@@ -5,8 +5,8 @@
 // function turns such a table into widgets; every control's objectName is the
 // name in its row, such as "Text1(0)" or "Command3".
 
-#include "controls.h"
-#include "fonts.h"
+#include "kernel/widgets/controls.h"
+#include "kernel/painting/fonts.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "fitting.h"
+#include "kernel/widgets/fitting.h"
 
 namespace kernel {
 

@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "kernel/widgets/controls.h"
 
-#include "accessibility.h"
-#include "fitting.h"
+#include "kernel/widgets/accessibility.h"
+#include "kernel/widgets/fitting.h"
 
 #include <QKeyEvent>
 #include <QPainter>

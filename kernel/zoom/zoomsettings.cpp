@@ -1,7 +1,7 @@
-#include "zoomsettings.h"
+#include "kernel/zoom/zoomsettings.h"
 
-#include "filewriter.h"
-#include "messages.h"
+#include "kernel/filewriter.h"
+#include "kernel/messages.h"
 
 #include <QByteArray>
 #include <QDir>

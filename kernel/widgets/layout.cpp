@@ -1,8 +1,8 @@
-#include "layout.h"
+#include "kernel/widgets/layout.h"
 
-#include "accessibility.h"
-#include "typeset.h"
-#include "windowzoom.h"
+#include "kernel/widgets/accessibility.h"
+#include "kernel/widgets/typeset.h"
+#include "kernel/zoom/windowzoom.h"
 
 #include <QPalette>
 #include <QPushButton>

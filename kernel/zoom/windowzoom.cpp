@@ -1,7 +1,7 @@
-#include "windowzoom.h"
+#include "kernel/zoom/windowzoom.h"
 
-#include "fonts.h"
-#include "screenwatch.h"
+#include "kernel/painting/fonts.h"
+#include "kernel/zoom/screenwatch.h"
 
 #include <QApplication>
 #include <QEvent>

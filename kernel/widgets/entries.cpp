@@ -1,7 +1,7 @@
-#include "entries.h"
+#include "kernel/widgets/entries.h"
 
-#include "message.h"
-#include "messages.h"
+#include "kernel/message.h"
+#include "kernel/messages.h"
 #include "numbers/numbers.h"
 
 #include <QLabel>

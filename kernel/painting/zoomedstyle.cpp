@@ -1,4 +1,4 @@
-#include "zoomedstyle.h"
+#include "kernel/painting/zoomedstyle.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // What the kernel keeps of a dialog laid out by Qt's layouts: the dialog fits
 // itself; the kernel tells it when, and says the step it shows.
 
-#include "zoom.h"
+#include "kernel/zoom/zoom.h"
 
 #include <QObject>
 #include <QString>

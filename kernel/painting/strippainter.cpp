@@ -1,6 +1,6 @@
-#include "strippainter.h"
+#include "kernel/painting/strippainter.h"
 
-#include "fonts.h"
+#include "kernel/painting/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
