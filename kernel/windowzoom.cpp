@@ -106,25 +106,8 @@ QSize WindowZoom::frameAndMenu(double factor) const
 {
     QSize extra(0, menuBarHeight(window_, factor, menuFactor_));
     if (!window_->isFullScreen())
-        extra += frame();
+        extra += frameOf(window_);
     return extra;
-}
-
-// The window's frame; until the system has framed it, the frame of one that is
-// framed, since the system frames every window of the program alike.
-QSize WindowZoom::frame() const
-{
-    const auto frameOf = [](const QWidget *window) {
-        return window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
-    };
-    if (!frameOf(window_).isNull())
-        return frameOf(window_);
-    for (const ZoomedWindow *zoomed : Zoom::instance().windows()) {
-        const auto *other = dynamic_cast<const WindowZoom *>(zoomed);
-        if (other && !other->window_->isFullScreen() && !frameOf(other->window_).isNull())
-            return frameOf(other->window_);
-    }
-    return QSize(0, 0);
 }
 
 int WindowZoom::largestFitting(const QSize &area) const
@@ -172,7 +155,7 @@ void WindowZoom::layOut()
             window_->setFixedSize(size);
         else
             window_->resize(size);
-        keepOnScreen();
+        keepOnScreen(window_);
     }
     if (!isIdentity(scale_) || !isIdentity(before)) {
         for (const Follower &follower : followers_) {
@@ -222,22 +205,8 @@ void WindowZoom::refit()
         markStale();
         follow();
     } else if (!fullScreen_) {
-        keepOnScreen();
+        keepOnScreen(window_);
     }
-}
-
-// A window grown near the edge of its screen moves back onto it, whole.
-void WindowZoom::keepOnScreen()
-{
-    const QScreen *screen = window_->screen();
-    if (!window_->isVisible() || !screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window_->frameGeometry();
-    const QPoint inside(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
-                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-    if (inside != frame.topLeft())
-        window_->move(inside);
 }
 
 void WindowZoom::toggleFullScreen()
@@ -265,13 +234,20 @@ void WindowZoom::refreshActions(int ceiling)
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != window_ && watched != window_->windowHandle())
+        return false;
+    // Framed only now, or framed anew: fitted with its frame (as it shows, below).
+    if (frameChanged(window_, event, frame_) && event->type() != QEvent::Show)
+        refit();
     if (watched != window_)
         return false;
     // A window shown has its own frame now, which may leave room for a smaller step only.
     if (event->type() == QEvent::Show && computeScale() != scale_)
         markStale();
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         followScreenOf(window_, this, &WindowZoom::refit);
+        followFrameOf(window_, this);
+    }
     // A minimised window left behind by a change of zoom catches up as it shows again.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         follow();

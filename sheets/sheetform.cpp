@@ -6,6 +6,7 @@
 #include "kernel/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
+#include "kernel/screenwatch.h"
 #include "kernel/zoom.h"
 #include "kernel/zoomedstyle.h"
 
@@ -186,7 +187,7 @@ void SheetForm::build()
 int SheetForm::fitZoom(int percent)
 {
     const QSize area = kernel::Zoom::instance().availableArea(this);
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize frame = kernel::frameOf(this);
     int shown = percent;
     for (auto step = std::rbegin(kernel::zoomSteps); step != std::rend(kernel::zoomSteps); ++step) {
         if (*step > percent)
