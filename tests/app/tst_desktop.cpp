@@ -17,10 +17,16 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 
 #include <memory>
 #include <numeric>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +56,67 @@ QRect availableArea(const QWidget *window)
     return (window->screen() ? window->screen() : QGuiApplication::primaryScreen())->availableGeometry();
 }
 
-// Framed by the desktop: the window manager's frame on X11, the decorations that
+// On X11, what the X server itself says, in device pixels: Qt keeps a copy of a
+// window's frame that it learns anew only when the window is next moved or
+// resized, and a window mapped a moment before the window manager framed it can
+// go without one in Qt.
+struct X11Desktop {
+    QRect frame;     // the window with the frame that the window manager put around it
+    QRect workArea;  // the screen less the taskbar's strut (_NET_WORKAREA)
+    bool framed = false;
+};
+
+template <class Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+XcbReply<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window, const char *name)
+{
+    const XcbReply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(qstrlen(name)), name), nullptr),
+        &std::free);
+    return {atom ? xcb_get_property_reply(connection,
+                                          xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                                          nullptr)
+                 : nullptr,
+            &std::free};
+}
+
+// The four cardinals of a property, or none when it is not set.
+std::vector<uint32_t> cardinals(const XcbReply<xcb_get_property_reply_t> &reply)
+{
+    if (!reply || xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return {value, value + 4};
+}
+
+X11Desktop x11Desktop(const QWidget *window)
+{
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const XcbReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
+                                                  &std::free);
+    const XcbReply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr),
+        &std::free);
+    const std::vector<uint32_t> extents = cardinals(property(connection, id, "_NET_FRAME_EXTENTS"));
+    const std::vector<uint32_t> workArea = cardinals(property(connection, root, "_NET_WORKAREA"));
+    if (!size || !place || extents.empty() || workArea.empty())
+        return {};
+    // _NET_FRAME_EXTENTS: left, right, top, bottom; _NET_WORKAREA: x, y, width, height.
+    const QRect client(place->dst_x, place->dst_y, size->width, size->height);
+    return {client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3])),
+            QRect(int(workArea[0]), int(workArea[1]), int(workArea[2]), int(workArea[3])),
+            extents != std::vector<uint32_t>(4, 0)};
+}
+
+// Framed by the desktop: by the window manager on X11, with the decorations that
 // Qt draws itself on Wayland.
 bool framed(const QWidget *window)
 {
+    if (onX11())
+        return x11Desktop(window).framed;
     return window->frameGeometry().size() != window->size();
 }
 
@@ -61,18 +124,25 @@ bool framed(const QWidget *window)
 // window nothing of where it stands: there only its size can be measured.
 bool fits(const QWidget *window)
 {
+    if (onX11()) {
+        const X11Desktop desktop = x11Desktop(window);
+        return desktop.workArea.contains(desktop.frame);
+    }
     const QRect frame = window->frameGeometry();
     const QRect area = availableArea(window);
-    if (onWayland())
-        return frame.width() <= area.width() && frame.height() <= area.height();
-    return area.contains(frame);
+    return frame.width() <= area.width() && frame.height() <= area.height();
 }
 
 QString fitText(const QWidget *window)
 {
-    return u"%1: frame %2, available area %3 of the screen %4"_s.arg(
+    QString text = u"%1: frame %2, available area %3 of the screen %4"_s.arg(
         window->objectName(), rectText(window->frameGeometry()), rectText(availableArea(window)),
         rectText(window->screen() ? window->screen()->geometry() : QRect()));
+    if (onX11()) {
+        const X11Desktop desktop = x11Desktop(window);
+        text += u"; in device pixels frame %1, work area %2"_s.arg(rectText(desktop.frame), rectText(desktop.workArea));
+    }
+    return text;
 }
 
 const kernel::ZoomedWindow *zoomOf(const QWidget *window)
@@ -168,6 +238,30 @@ private slots:
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window, hangGuard);
         QVERIFY(!program->window(name));
+    }
+
+    // The zoom kept from the last run is in force before the desktop has framed any
+    // window of the program: the first window, the launcher or any other, is fitted
+    // again as its frame comes and fits all the same.
+    void theFirstWindowFitsAtTheZoomOfTheLastRun_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("name");
+        // ナムリ and ケスタ, for one, fit 1366 × 768 at 150 % at 100 % only without a frame.
+        for (int percent : {100, 200, 300}) {
+            for (const QString &name : Program::windowNames())
+                QTest::addRow("%s %d%%", qPrintable(name), percent) << percent << name;
+        }
+    }
+
+    void theFirstWindowFitsAtTheZoomOfTheLastRun()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, name);
+        program.reset();
+        kernel::Zoom::instance().setPercent(percent);
+        program = std::make_unique<Program>();
+        QVERIFY(settled(program->show(name)));
     }
 
     // Every window open at once at 200 %, each framed and inside the available area.
