@@ -6,6 +6,7 @@
 #include "kernel/widgets/layout.h"
 #include "kernel/message.h"
 #include "kernel/messages.h"
+#include "kernel/zoom/screenwatch.h"
 #include "kernel/zoom/zoom.h"
 #include "kernel/painting/zoomedstyle.h"
 
@@ -208,7 +209,7 @@ void SheetForm::showReview(const SheetOptions &review)
 int SheetForm::fitZoom(int percent)
 {
     const QSize area = kernel::Zoom::instance().availableArea(this);
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize frame = kernel::frameOf(this);
     int shown = percent;
     for (auto step = std::rbegin(kernel::zoomSteps); step != std::rend(kernel::zoomSteps); ++step) {
         if (*step > percent)

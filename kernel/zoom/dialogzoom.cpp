@@ -41,12 +41,20 @@ void DialogZoom::layOut()
     Zoom::instance().refreshActions();
 }
 
-// Shown, the dialog has its frame, which may leave room for a smaller step only.
+// Shown, the dialog has its frame, which may leave room for a smaller step only;
+// the desktop may frame it a moment later, or frame it anew, even while the dialog
+// fits itself: then it fits itself again once done.
 bool DialogZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == dialog_ && event->type() == QEvent::Show) {
+    if (watched != dialog_ && watched != dialog_->windowHandle())
+        return false;
+    if (event->type() == QEvent::Show) {
         followScreenOf(dialog_, this, &DialogZoom::layOut);
+        followFrameOf(dialog_, this);
+        frameChanged(dialog_, event, frame_);
         layOut();
+    } else if (frameChanged(dialog_, event, frame_)) {
+        QMetaObject::invokeMethod(this, &DialogZoom::layOut, Qt::QueuedConnection);
     }
     return false;
 }

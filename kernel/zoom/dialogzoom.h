@@ -6,6 +6,7 @@
 #include "kernel/zoom/zoom.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -44,6 +45,7 @@ private:
     QString caption_;
     std::function<int(int)> fit_;
     int shown_ = 100;
+    QSize frame_; // the frame the desktop gave the dialog, as last seen
 };
 
 // A window laid out by Qt's layouts rather than a twips table (a dialog): fit lays

@@ -106,25 +106,8 @@ QSize WindowZoom::frameAndMenu(double factor) const
 {
     QSize extra(0, menuBarHeight(window_, factor, menuFactor_));
     if (!window_->isFullScreen())
-        extra += frame();
+        extra += frameOf(window_);
     return extra;
-}
-
-// The window's frame; until the system has framed it, the frame of one that is
-// framed, since the system frames every window of the program alike.
-QSize WindowZoom::frame() const
-{
-    const auto frameOf = [](const QWidget *window) {
-        return window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
-    };
-    if (!frameOf(window_).isNull())
-        return frameOf(window_);
-    for (const ZoomedWindow *zoomed : Zoom::instance().windows()) {
-        const auto *other = dynamic_cast<const WindowZoom *>(zoomed);
-        if (other && !other->window_->isFullScreen() && !frameOf(other->window_).isNull())
-            return frameOf(other->window_);
-    }
-    return QSize(0, 0);
 }
 
 int WindowZoom::largestFitting(const QSize &area) const
@@ -251,13 +234,20 @@ void WindowZoom::refreshActions(int ceiling)
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != window_ && watched != window_->windowHandle())
+        return false;
+    // Framed only now, or framed anew: fitted with its frame (as it shows, below).
+    if (frameChanged(window_, event, frame_) && event->type() != QEvent::Show)
+        refit();
     if (watched != window_)
         return false;
     // A window shown has its own frame now, which may leave room for a smaller step only.
     if (event->type() == QEvent::Show && computeScale() != scale_)
         markStale();
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         followScreenOf(window_, this, &WindowZoom::refit);
+        followFrameOf(window_, this);
+    }
     // A minimised window left behind by a change of zoom catches up as it shows again.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         follow();

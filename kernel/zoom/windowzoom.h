@@ -67,7 +67,6 @@ private:
     Scale computeScale() const;
     QSize clientAt(double factor) const;
     QSize frameAndMenu(double factor) const;
-    QSize frame() const;
     void scaleMenus();
     void showStepInCaption();
 
@@ -79,6 +78,7 @@ private:
     bool fixedSize_ = false;
     bool fullScreen_ = false;
     bool stale_ = false; // the zoom changed since the window was last laid out
+    QSize frame_;        // the frame the desktop gave the window, as last seen
     std::vector<Follower> followers_;
     Scale scale_;
     ZoomActions *actions_;

@@ -230,7 +230,7 @@ QSize Zoom::availableArea(const QWidget *window) const
     if (area_.isValid())
         return area_;
     const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen ? usableArea(screen).size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 QSize Zoom::screenArea(const QWidget *window) const

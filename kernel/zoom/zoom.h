@@ -97,8 +97,8 @@ public:
     // or written.
     void restore();
 
-    // The area windows may fill instead of their screens' (a test's small screen);
-    // an empty size gives back the screens'.
+    // The area windows may fill instead of their screens' usable areas (a test's
+    // small screen); an empty size gives back the screens'.
     void setAvailableArea(const QSize &area);
     QSize availableArea(const QWidget *window) const;
     QSize screenArea(const QWidget *window) const;
