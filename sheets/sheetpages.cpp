@@ -141,17 +141,25 @@ void typesetProblem(Typesetter &set, const KindRow &row, const Problem &problem,
     }
 }
 
-// The title with the level beside it in a frame.
-void typesetTitle(Typesetter &set, const QString &title, Level level)
+// A review sheet holds the pupil's own problems and new ones of several levels:
+// it says 復習 where another sheet says its level.
+QString levelText(const SheetOptions &options)
 {
-    const QString levelText = levelName(level);
+    const bool review = !options.given.empty() || !options.fillers.empty();
+    return review ? u"復習"_s : levelName(options.level);
+}
+
+// The title with the level beside it in a frame.
+void typesetTitle(Typesetter &set, const QString &title, const SheetOptions &options)
+{
+    const QString level = levelText(options);
     const double titleWidth = set.width(title, 20);
-    const double levelWidth = set.width(levelText, 12) + 3;
+    const double levelWidth = set.width(level, 12) + 3;
     const double left = (pageWidthMm - titleWidth - 4 - levelWidth) / 2;
     set.text(title, left, 5, 20);
     const double levelLeft = left + titleWidth + 4;
     set.box(levelLeft, 1.5, levelWidth, 7, 0.3);
-    set.text(levelText, levelLeft + 1.5, 5, 12);
+    set.text(level, levelLeft + 1.5, 5, 12);
 }
 
 // The date, class, number and name to write in, and on the first page the score box.
@@ -175,7 +183,7 @@ void typesetPupilLines(Typesetter &set, int count, bool scoreBox)
 
 void typesetFooter(Typesetter &set, const SheetOptions &options, int page, int pages)
 {
-    QString footer = u"プリント番号 %1　%2"_s.arg(options.number).arg(levelName(options.level));
+    QString footer = u"プリント番号 %1　%2"_s.arg(options.number).arg(levelText(options));
     if (pages > 1)
         footer += u"　%1/%2"_s.arg(page).arg(pages);
     set.centredText(footer, pageWidthMm / 2, pageHeightMm - 3, 10);
@@ -215,7 +223,7 @@ void paintProblems(QPagedPaintDevice &device, Typesetter &set, const SheetOption
             device.newPage();
         const std::size_t first = std::size_t(page * onAPage);
         const std::size_t count = std::min(problems.size() - first, std::size_t(onAPage));
-        typesetTitle(set, row.title, options.level);
+        typesetTitle(set, row.title, options);
         typesetPupilLines(set, int(problems.size()), page == 0);
         set.text(row.instruction, 0, 30, 11);
         set.line(0, 34, pageWidthMm, 34, 0.4);
@@ -228,7 +236,7 @@ void paintProblems(QPagedPaintDevice &device, Typesetter &set, const SheetOption
 void paintAnswers(Typesetter &set, const SheetOptions &options, const std::vector<Problem> &problems)
 {
     const KindRow &row = rowOf(options.kind);
-    typesetTitle(set, u"答え　"_s + row.title, options.level);
+    typesetTitle(set, u"答え　"_s + row.title, options);
     set.text(row.keyNote, 0, 18, 11);
     set.line(0, 22, pageWidthMm, 22, 0.4);
     typesetProblems(set, options, problems, 0, problems.size(), true);

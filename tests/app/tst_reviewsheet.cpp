@@ -304,6 +304,10 @@ private slots:
             const QString printed = pdfText(pdf);
             QVERIFY(printed.contains(u"約分の練習"_s));
             QVERIFY(printed.contains(u"答え"_s));
+            // Its new problems are of several levels: the sheet says 復習, no one level.
+            QVERIFY(printed.contains(u"復習"_s));
+            for (const QString &level : {u"基本"_s, u"標準"_s, u"発展"_s})
+                QVERIFY2(!printed.contains(level), qPrintable(level));
             // Asked again, the dialog is made anew in place of the first.
             kernel::control<QPushButton>(window, u"Command4"_s)->click();
             QCOMPARE(sheetDialogs().size(), 1);
