@@ -140,6 +140,9 @@ private slots:
                                    << u"polkano: --mixed には値をつけません。\n"_s;
         QTest::newRow("--no-answers=no") << sheet({u"add"_s, u"--no-answers=no"_s}) << std::optional(1) << QString()
                                          << u"polkano: --no-answers には値をつけません。\n"_s;
+        QTest::newRow("--from-record=x") << QStringList{u"--sheet"_s, u"review"_s, u"--from-record=x"_s}
+                                         << std::optional(1) << QString()
+                                         << u"polkano: --from-record には値をつけません。\n"_s;
         QTest::newRow("--version=1") << QStringList{u"--version=1"_s} << std::optional(1) << QString()
                                      << u"polkano: --version には値をつけません。\n"_s;
         QTest::newRow("-reverse=1") << QStringList{u"-reverse=1"_s} << std::optional(1) << QString()
