@@ -14,6 +14,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,10 @@ constexpr char beneathProperty[] = "polkanoBeneath";
 // The share of its full font at which an entry box's own text fits, kept from its
 // last fitting so that a box of a fraction does not measure the others' texts.
 constexpr char ownShareProperty[] = "polkanoOwnShare";
+
+// What a text needs that its extent would let fit, but that a glyph reaching past
+// the box's edge cuts off.
+constexpr double cutByAPixel = 1.01;
 
 // QLineEdit keeps this margin inside its frame on either side of its text.
 constexpr int lineEditMargin = 2;
@@ -154,14 +159,18 @@ bool Label::showsNumber() const
 
 void Label::placeFor(const QFont &font)
 {
-    placeIn(font);
     // Glyphs do not shrink in step with the point size, least of all at the small
     // zooms: a text that would outgrow its fixed box there takes a smaller font.
-    if (!autoSize_ && showsText() && !showsWhole())
-        placeIn(largestFitting(font, [this](const QFont &smaller) {
-            placeIn(smaller);
-            return showsWhole();
-        }));
+    if (!autoSize_ && showsText()) {
+        const QFont fitting = largestFitting(font, [this](const QFont &tried) {
+            placeIn(tried);
+            return need();
+        });
+        if (fitting != this->font())
+            placeIn(fitting);
+    } else {
+        placeIn(font);
+    }
     ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
 }
 
@@ -181,18 +190,26 @@ void Label::placeIn(const QFont &font)
         return;
     setContentsMargins(0, rise, 0, 0);
     place();
-    if (!showsWhole()) {
+    if (need() > 1) {
         setContentsMargins(0, 0, 0, 0);
         place();
     }
 }
 
-// Whether the text's lines stay within the box; a glyph's pixel above the ascent
-// is no reason to shrink the font.
-bool Label::showsWhole() const
+// How much of the box the text's lines need, across and down: at most 1 where
+// they stay within it (a glyph's pixel above the ascent is no reason to shrink the
+// font). A wrapped text needs room down as the square of its size, having more
+// lines and each taller, so its share down is taken at the square root.
+double Label::need() const
 {
+    if (text().isEmpty())
+        return 0;
     const QRect ink = inkOf(this).translated(-pos());
-    return text().isEmpty() || (ink.left() >= 0 && ink.right() < width() && (growsDown_ || ink.bottom() < height()));
+    const bool whole = ink.left() >= 0 && ink.right() < width() && (growsDown_ || ink.bottom() < height());
+    const double across = double(ink.width()) / std::max(1, width());
+    const double downward = growsDown_ ? 0 : double(ink.bottom() + 1) / std::max(1, height());
+    const double share = std::max(across, wordWrap() ? std::sqrt(downward) : downward);
+    return whole ? std::min(share, 1.0) : std::max(share, cutByAPixel);
 }
 
 bool Label::showsText() const
@@ -329,7 +346,7 @@ void Label::shrinkTogether(const QList<Label *> &crowded)
     };
     QList<QFont> fitted;
     for (Label *label : crowded) {
-        fitted.append(largestFitting(label->font(), [&](const QFont &font) {
+        fitted.append(largestFittingByHalving(label->font(), [&](const QFont &font) {
             placeAllAt(font.pointSizeF() / label->fullFont_.pointSizeF());
             return !label->collides();
         }));
@@ -379,26 +396,26 @@ void Entry::resizeEvent(QResizeEvent *event)
     fit();
 }
 
-// Whether the text shows whole in the font: QLineEdit wants a pixel past the
-// text and room for the cursor, or it scrolls; and a pixel more on either side
-// keeps the digits off the frame.
-bool Entry::fits(const QFont &font) const
+// How much of the box the text needs in the font, at most 1 where it shows whole:
+// QLineEdit wants a pixel past the text and room for the cursor, or it scrolls;
+// and a pixel more on either side keeps the digits off the frame.
+double Entry::need(const QFont &font) const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int width = contents.width() - 2 * lineEditMargin - textMargins().left() - textMargins().right();
+    const int width = std::max(1, contents.width() - 2 * lineEditMargin - textMargins().left() - textMargins().right());
     const QFontMetrics metrics(font);
     const QString shown = displayText();
     const int used = metrics.horizontalAdvance(shown) + 1 + style()->pixelMetric(QStyle::PM_TextCursorWidth) + 2;
-    return used <= width && metrics.tightBoundingRect(shown).width() <= width
-           && metrics.height() <= contents.height();
+    return std::max({double(used) / width, double(metrics.tightBoundingRect(shown).width()) / width,
+                     double(metrics.height()) / std::max(1, contents.height())});
 }
 
 // The largest share of the full font at which the text fits.
 double Entry::fittingShare() const
 {
-    const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return fits(font); });
+    const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return need(font); });
     return fitting.pointSizeF() / fullFont_.pointSizeF();
 }
 

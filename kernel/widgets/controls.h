@@ -98,7 +98,7 @@ private:
     bool showsText() const;
     void placeFor(const QFont &font);
     void placeIn(const QFont &font);
-    bool showsWhole() const;
+    double need() const;
     void place();
     void keepRightEdge();
     bool collides() const;
@@ -147,7 +147,7 @@ protected:
 
 private:
     void focusNextBox();
-    bool fits(const QFont &font) const;
+    double need(const QFont &font) const;
     double fittingShare() const;
     void fit();
 

@@ -105,7 +105,10 @@ QWidget *createEntry(QWidget *window, const Control &row)
 QWidget *createLabel(QWidget *window, const Control &row)
 {
     auto *label = named(new Label(window, row.style & AutoSize, row.accessibleName), row);
-    QObject::connect(label, &Label::needsFitting, window, [window] { fitNumbers(window); });
+    QObject::connect(label, &Label::needsFitting, window, [window] {
+        if (!fittingHeld(window))
+            fitNumbers(window);
+    });
     label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
     label->setWordWrap(!(row.style & AutoSize));
     label->setOpaque(!(row.style & Transparent));
@@ -191,6 +194,9 @@ void setUpWindow(QWidget *window, const QString &caption, int widthTwips, int he
 void build(QWidget *window, std::span<const Control> controls, std::span<const Bar> bars)
 {
     installAccessibleWidgets();
+    // Fitted once, when every control and bar is there.
+    setFitting(window, [window] { fitNumbers(window); });
+    const HeldFitting held(window);
     QList<QWidget *> pictures;
     QList<QWidget *> inputs;
     QList<QWidget *> results;

@@ -6,6 +6,7 @@
 // name in its row, such as "Text1(0)" or "Command3".
 
 #include "kernel/widgets/controls.h"
+#include "kernel/widgets/fittinghold.h"
 #include "kernel/painting/fonts.h"
 
 #include <QColor>
@@ -83,13 +84,17 @@ struct Click {
     void (Window::*handler)();
 };
 
-// Connects each named button of the window to its handler.
+// Connects each named button of the window to its handler, which fits the
+// window's numbers once, when it returns, for all the captions it sets.
 template <class Window>
 void connectButtons(Window *window, std::initializer_list<std::type_identity_t<Click<Window>>> clicks)
 {
     for (const Click<Window> &click : clicks)
         QObject::connect(control<QAbstractButton>(window, click.button), &QAbstractButton::clicked, window,
-                         click.handler);
+                         [window, handler = click.handler] {
+                             const HeldFitting held(window);
+                             (window->*handler)();
+                         });
 }
 
 } // namespace kernel

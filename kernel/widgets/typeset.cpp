@@ -2,6 +2,7 @@
 
 #include "kernel/widgets/controls.h"
 #include "kernel/widgets/fitting.h"
+#include "kernel/widgets/fittinghold.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -254,7 +255,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && !fittingHeld(window_))
             typesetAll();
         return QObject::eventFilter(watched, event);
     }
@@ -274,19 +275,22 @@ private:
     }
 
     // At full size where the row has room, else at the largest share of it that
-    // keeps the row short of its limit.
+    // keeps the row short of its limit: the row's extent from its left end is
+    // near proportional to its size.
     void typesetRow(const std::vector<Part> &row) const
     {
         const Label *first = std::holds_alternative<Unit>(row.front()) ? std::get<Unit>(row.front()).numerator
                                                                         : std::get<Label *>(row.front());
         const QFont full = first->fullFont();
         const int limit = limitOf(window_, row, spaceIn(full));
-        if (setRow(row, 1) <= limit)
-            return;
+        const int left = bandOf(row).left();
+        double setAt = 0;
         const QFont fitting = largestFitting(full, [&](const QFont &font) {
-            return setRow(row, font.pointSizeF() / full.pointSizeF()) <= limit;
+            setAt = font.pointSizeF() / full.pointSizeF();
+            return double(setRow(row, setAt) - left) / std::max(1, limit - left);
         });
-        setRow(row, fitting.pointSizeF() / full.pointSizeF());
+        if (const double share = fitting.pointSizeF() / full.pointSizeF(); share != setAt)
+            setRow(row, share);
     }
 
     QWidget *window_;
