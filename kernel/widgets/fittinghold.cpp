@@ -68,6 +68,15 @@ bool fittingHeld(QWidget *window)
     return true;
 }
 
+void refit(QWidget *window)
+{
+    if (fittingHeld(window))
+        return;
+    const auto *hold = window->findChild<FittingHold *>(u"fittingHold"_s, Qt::FindDirectChildrenOnly);
+    if (hold && hold->fit)
+        hold->fit();
+}
+
 HeldFitting::HeldFitting(QWidget *window)
     : window_(window)
 {

@@ -16,6 +16,9 @@ namespace kernel {
 // How the window's numbers are fitted: given once, when its controls are made.
 void setFitting(QWidget *window, std::function<void()> fit);
 
+// Fits the window's numbers now, or when its fitting is no longer held.
+void refit(QWidget *window);
+
 // Whether the window's fitting is held: the fitting is then done when the hold
 // ends, once for every change until then.
 bool fittingHeld(QWidget *window);

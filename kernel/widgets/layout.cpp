@@ -105,10 +105,7 @@ QWidget *createEntry(QWidget *window, const Control &row)
 QWidget *createLabel(QWidget *window, const Control &row)
 {
     auto *label = named(new Label(window, row.style & AutoSize, row.accessibleName), row);
-    QObject::connect(label, &Label::needsFitting, window, [window] {
-        if (!fittingHeld(window))
-            fitNumbers(window);
-    });
+    QObject::connect(label, &Label::needsFitting, window, [window] { refit(window); });
     label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
     label->setWordWrap(!(row.style & AutoSize));
     label->setOpaque(!(row.style & Transparent));
