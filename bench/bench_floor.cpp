@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -235,6 +236,13 @@ int main(int argc, char *argv[])
         {"Japanese label", {FLOORWINDOW_PROGRAM, "label"}},
         {"polkano", {argc > 2 ? argv[2] : POLKANO_PROGRAM}},
     };
+    // Every contender starts as on a new account, with no zoom or record left by
+    // an earlier run of the program: a zoom other than 100 % lays the launcher out twice.
+    char home[] = "/tmp/bench_floor_home_XXXXXX";
+    if (mkdtemp(home)) {
+        setenv("XDG_CONFIG_HOME", home, 1);
+        setenv("XDG_DATA_HOME", home, 1);
+    }
     Screen screen;
     // One round first that is not counted, so that every program starts from a warm disk cache.
     for (Contender &contender : contenders)
@@ -270,5 +278,6 @@ int main(int argc, char *argv[])
             std::printf(", instructions %.2f×", instructions[2] / instructions[floor]);
         std::printf("\n");
     }
+    std::filesystem::remove_all(home);
     return 0;
 }

@@ -43,27 +43,6 @@ bool isNumber(const QString &text)
     return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// Where the label's text puts ink, in its parent's coordinates. A text that wraps
-// is taken at its lines' whole width, from the first line's tallest glyph to the
-// last line's deepest.
-QRect inkOf(const QLabel *label)
-{
-    const QFontMetrics metrics = label->fontMetrics();
-    const QRect contents = label->contentsRect();
-    const QString text = label->text();
-    if (label->wordWrap() && metrics.horizontalAdvance(text) > contents.width()) {
-        const QRect lines =
-            metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text);
-        const QRect glyphs = metrics.tightBoundingRect(text);
-        const int lastBaseline = lines.bottom() + 1 - metrics.height() + metrics.ascent();
-        return QRect(QPoint(lines.left(), lines.top() + metrics.ascent() + glyphs.top()),
-                     QPoint(lines.right(), lastBaseline + glyphs.bottom()))
-            .translated(label->pos());
-    }
-    const QRect line = metrics.boundingRect(contents, static_cast<int>(label->alignment()), text);
-    return metrics.tightBoundingRect(text).translated(label->pos() + QPoint(line.x(), line.y() + metrics.ascent()));
-}
-
 int stackIndex(const QWidget *widget)
 {
     return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
@@ -157,8 +136,45 @@ bool Label::showsNumber() const
     return isNumber(text());
 }
 
+// Where the text puts ink, in the label's own coordinates. A text that wraps is
+// taken at its lines' whole width, from the first line's tallest glyph to the
+// last line's deepest. Shaping a long text is the dearest thing a label does, and
+// its fitting asks the same again and again: the last answer is kept.
+QRect Label::inkHere() const
+{
+    const QRect contents = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    // Top-aligned lines do not depend on the box's height: a margin above them
+    // moves the ink down, measured or not.
+    const QSize room(contents.width(), (alignment() & Qt::AlignTop) ? 0 : contents.height());
+    if (measured_.font != font() || measured_.text != text() || measured_.room != room || measured_.flags != flags) {
+        const QFontMetrics metrics = fontMetrics();
+        const QString caption = text();
+        const QRect glyphs = metrics.tightBoundingRect(caption);
+        // One layout says where the lines go and, for a long text, that it is
+        // wider than the box.
+        const QRect lines = metrics.boundingRect(QRect(QPoint(0, 0), contents.size()), flags, caption);
+        QRect ink;
+        const bool severalLines = 2 * lines.height() > 3 * metrics.lineSpacing();
+        if (wordWrap() && (severalLines || metrics.horizontalAdvance(caption) > contents.width())) {
+            const int lastBaseline = lines.bottom() + 1 - metrics.height() + metrics.ascent();
+            ink = QRect(QPoint(lines.left(), lines.top() + metrics.ascent() + glyphs.top()),
+                        QPoint(lines.right(), lastBaseline + glyphs.bottom()));
+        } else {
+            ink = glyphs.translated(lines.x(), lines.y() + metrics.ascent());
+        }
+        measured_ = {font(), caption, room, flags, ink};
+    }
+    return measured_.ink.translated(contents.topLeft());
+}
+
 void Label::placeFor(const QFont &font)
 {
+    // Laid out, fitted and placed already for just this: nothing is measured again.
+    const Asked asked{font, text(), laidOut_, alignment(), wordWrap(), growsDown_, centredOnBox_};
+    if (placed_ && placed_->asked == asked && placed_->font == this->font() && placed_->geometry == geometry()
+        && placed_->margins == contentsMargins())
+        return;
     // Glyphs do not shrink in step with the point size, least of all at the small
     // zooms: a text that would outgrow its fixed box there takes a smaller font.
     if (!autoSize_ && showsText()) {
@@ -171,7 +187,8 @@ void Label::placeFor(const QFont &font)
     } else {
         placeIn(font);
     }
-    ink_ = text().isEmpty() ? QRect() : inkOf(this).translated(-pos());
+    ink_ = text().isEmpty() ? QRect() : inkHere();
+    placed_ = {asked, this->font(), geometry(), contentsMargins()};
 }
 
 // At a few points the ink of some glyphs rises a pixel above the font's ascent: a
@@ -185,7 +202,7 @@ void Label::placeIn(const QFont &font)
     place();
     if (!showsText() || text().isEmpty())
         return;
-    const int rise = -inkOf(this).translated(-pos()).top();
+    const int rise = -inkHere().top();
     if (rise <= 0)
         return;
     setContentsMargins(0, rise, 0, 0);
@@ -204,7 +221,7 @@ double Label::need() const
 {
     if (text().isEmpty())
         return 0;
-    const QRect ink = inkOf(this).translated(-pos());
+    const QRect ink = inkHere();
     const bool whole = ink.left() >= 0 && ink.right() < width() && (growsDown_ || ink.bottom() < height());
     const double across = double(ink.width()) / std::max(1, width());
     const double downward = growsDown_ ? 0 : double(ink.bottom() + 1) / std::max(1, height());

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
 class QSvgRenderer;
 
@@ -99,6 +101,7 @@ private:
     void placeFor(const QFont &font);
     void placeIn(const QFont &font);
     double need() const;
+    QRect inkHere() const;
     void place();
     void keepRightEdge();
     bool collides() const;
@@ -114,6 +117,33 @@ private:
     QRect laidOut_;
     QFont fullFont_;
     QRect ink_; // where the text puts ink, in the label's own coordinates
+    // The last text measured and where it put ink.
+    struct Measured {
+        QFont font;
+        QString text;
+        QSize room;
+        int flags = 0;
+        QRect ink; // from the top left of the contents
+    };
+    mutable Measured measured_;
+    // What the label was last placed for, and the font, place and margins it took.
+    struct Asked {
+        QFont full;
+        QString text;
+        QRect laidOut;
+        Qt::Alignment alignment;
+        bool wordWrap;
+        bool growsDown;
+        bool centredOnBox;
+        bool operator==(const Asked &) const = default;
+    };
+    struct Placed {
+        Asked asked;
+        QFont font;
+        QRect geometry;
+        QMargins margins;
+    };
+    std::optional<Placed> placed_;
 };
 
 // An entry box that can keep its selection shown while another control has the
