@@ -212,6 +212,44 @@ int limitOf(const QWidget *window, const std::vector<Part> &row, int gap)
     return limit;
 }
 
+// What a row's setting depends on and gives, control by control: what a label
+// shows and in what, where the layout and the setting put it, whether it shows.
+struct ControlState {
+    QString caption;
+    QFont full;
+    QFont font;
+    QRect laidOut;
+    QRect geometry;
+    bool hidden;
+    bool operator==(const ControlState &) const = default;
+};
+
+struct RowState {
+    int limit = -1;
+    std::vector<ControlState> parts;
+};
+
+std::vector<ControlState> stateOf(const std::vector<Part> &row)
+{
+    std::vector<ControlState> state;
+    const auto add = [&state](const Label *label) {
+        if (label)
+            state.push_back({label->caption(), label->fullFont(), label->font(), label->laidOut(), label->geometry(),
+                             label->isHidden()});
+    };
+    for (const Part &part : row) {
+        if (const auto *sign = std::get_if<Label *>(&part)) {
+            add(*sign);
+            continue;
+        }
+        const Unit &unit = std::get<Unit>(part);
+        for (const Label *label : {unit.whole, unit.numerator, unit.denominator})
+            add(label);
+        state.push_back({{}, {}, {}, barPlace(unit.bar), unit.bar->geometry(), unit.bar->isHidden()});
+    }
+    return state;
+}
+
 Label *label(const QWidget *window, const QString &name)
 {
     return name.isEmpty() ? nullptr : control<Label>(window, name);
@@ -247,9 +285,9 @@ public:
 
     void typesetAll() const
     {
-        for (const TypesetRow &row : rows_)
-            if (!row.empty())
-                typesetRow(partsOf(row));
+        for (size_t index = 0; index < rows_.size(); ++index)
+            if (!rows_[index].empty())
+                typesetRow(partsOf(rows_[index]), setRows_[index]);
     }
 
 protected:
@@ -277,12 +315,21 @@ private:
     // At full size where the row has room, else at the largest share of it that
     // keeps the row short of its limit: the row's extent from its left end is
     // near proportional to its size.
-    void typesetRow(const std::vector<Part> &row) const
+    void typesetRow(const std::vector<Part> &row, RowState &set) const
     {
         const Label *first = std::holds_alternative<Unit>(row.front()) ? std::get<Unit>(row.front()).numerator
                                                                         : std::get<Label *>(row.front());
         const QFont full = first->fullFont();
         const int limit = limitOf(window_, row, spaceIn(full));
+        // A row stands as it was set while nothing of it or around it changed.
+        if (set.limit == limit && set.parts == stateOf(row))
+            return;
+        setAtLargestFitting(row, full, limit);
+        set = {limit, stateOf(row)};
+    }
+
+    void setAtLargestFitting(const std::vector<Part> &row, const QFont &full, int limit) const
+    {
         const int left = bandOf(row).left();
         double setAt = 0;
         const QFont fitting = largestFitting(full, [&](const QFont &font) {
@@ -295,6 +342,7 @@ private:
 
     QWidget *window_;
     std::vector<TypesetRow> rows_;
+    mutable std::vector<RowState> setRows_ = std::vector<RowState>(rows_.size());
 };
 
 const Typesetter *typesetterOf(const QWidget *window)
