@@ -391,9 +391,13 @@ void Entry::setFullFont(const QFont &font)
 
 void Entry::rescale(const QRect &box, const QFont &font)
 {
-    // The box first: the font fits the text to the box.
+    // The text is fitted once, to the new box in the new font: resizing a shown
+    // box fits it.
+    fullFont_ = font;
+    const QSize before = size();
     setGeometry(box);
-    setFullFont(font);
+    if (size() == before || !isVisible())
+        fit();
 }
 
 void Entry::focusOutEvent(QFocusEvent *event)
