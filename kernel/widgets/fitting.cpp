@@ -31,19 +31,19 @@ double meetingRoom(const Measured &one, const Measured &other)
     return one.points + (1 - one.need) * (other.points - one.points) / (other.need - one.need);
 }
 
-} // namespace
-
-QFont largestFitting(const QFont &full, const NeedAt &need)
-{
-    Measured tooLarge{full.pointSizeF(), need(full)};
-    if (tooLarge.need <= 1)
-        return full;
-    std::optional<Measured> fitting;      // the largest size known to fit
+// What the measurements so far say of where the answer lies.
+struct Search {
+    Measured tooLarge{}; // the smallest size known not to fit
     std::optional<Measured> tooLargeBefore;
-    bool sameSideTwice = false;            // the last two tries fell on one side
+    std::optional<Measured> fitting; // the largest size known to fit
+    bool sameSideTwice = false;      // the last two tries fell on one side
     bool lastFitted = false;
-    QFont font = full;
-    for (int tries = 0; tries < measuringTries; ++tries) {
+
+    // Between what fits and what does not, where the line through them meets the
+    // room, or halfway where the last two tries fell on one side; below what
+    // does not fit, by the line through the last two misses or in proportion.
+    double nextTry() const
+    {
         double points = 0;
         if (fitting && (sameSideTwice || tooLarge.need <= fitting->need))
             points = (fitting->points + tooLarge.points) / 2;
@@ -54,11 +54,13 @@ QFont largestFitting(const QFont &full, const NeedAt &need)
         else
             points = tooLarge.points / tooLarge.need * aimUnder;
         const double below = std::max(smallestPoints, tooLarge.points * aimUnder);
-        points = std::clamp(points, std::min(below, fitting ? fitting->points : smallestPoints), below);
-        font.setPointSizeF(points);
-        const Measured tried{points, need(font)};
+        return std::clamp(points, std::min(below, fitting ? fitting->points : smallestPoints), below);
+    }
+
+    void take(const Measured &tried, bool first)
+    {
         const bool fits = tried.need <= 1;
-        sameSideTwice = tries > 0 && fits == lastFitted;
+        sameSideTwice = !first && fits == lastFitted;
         lastFitted = fits;
         if (fits) {
             fitting = tried;
@@ -66,17 +68,36 @@ QFont largestFitting(const QFont &full, const NeedAt &need)
             tooLargeBefore = tooLarge;
             tooLarge = tried;
         }
-        if (fitting && (fitting->need >= 1 - closeEnough || tooLarge.points - fitting->points <= closeEnough * tooLarge.points))
-            break;
-        if (!fits && points <= smallestPoints)
-            break;
     }
-    if (fitting || tooLarge.points <= smallestPoints) {
-        font.setPointSizeF(fitting ? fitting->points : smallestPoints);
+
+    bool done() const
+    {
+        if (!lastFitted && tooLarge.points <= smallestPoints)
+            return true;
+        return fitting
+               && (fitting->need >= 1 - closeEnough || tooLarge.points - fitting->points <= closeEnough * tooLarge.points);
+    }
+};
+
+} // namespace
+
+QFont largestFitting(const QFont &full, const NeedAt &need)
+{
+    Search search;
+    search.tooLarge = {full.pointSizeF(), need(full)};
+    if (search.tooLarge.need <= 1)
+        return full;
+    QFont font = full;
+    for (int tries = 0; tries < measuringTries && !search.done(); ++tries) {
+        font.setPointSizeF(search.nextTry());
+        search.take({font.pointSizeF(), need(font)}, tries == 0);
+    }
+    if (search.fitting || search.tooLarge.points <= smallestPoints) {
+        font.setPointSizeF(search.fitting ? search.fitting->points : smallestPoints);
         return font;
     }
     // A text whose need the measurements do not foretell is fitted by halving.
-    font.setPointSizeF(tooLarge.points);
+    font.setPointSizeF(search.tooLarge.points);
     return largestFittingByHalving(font, [&need](const QFont &smaller) { return need(smaller) <= 1; });
 }
 

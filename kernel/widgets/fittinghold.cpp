@@ -46,9 +46,14 @@ private:
     QWidget *window_;
 };
 
+FittingHold *foundHold(const QWidget *window)
+{
+    return window->findChild<FittingHold *>(u"fittingHold"_s, Qt::FindDirectChildrenOnly);
+}
+
 FittingHold *holdOf(QWidget *window)
 {
-    auto *hold = window->findChild<FittingHold *>(u"fittingHold"_s, Qt::FindDirectChildrenOnly);
+    FittingHold *hold = foundHold(window);
     return hold ? hold : new FittingHold(window);
 }
 
@@ -59,9 +64,9 @@ void setFitting(QWidget *window, std::function<void()> fit)
     holdOf(window)->fit = std::move(fit);
 }
 
-bool fittingHeld(QWidget *window)
+bool deferFitting(QWidget *window)
 {
-    auto *hold = window->findChild<FittingHold *>(u"fittingHold"_s, Qt::FindDirectChildrenOnly);
+    FittingHold *hold = foundHold(window);
     if (!hold || hold->depth == 0)
         return false;
     hold->due = true;
@@ -70,9 +75,9 @@ bool fittingHeld(QWidget *window)
 
 void refit(QWidget *window)
 {
-    if (fittingHeld(window))
+    if (deferFitting(window))
         return;
-    const auto *hold = window->findChild<FittingHold *>(u"fittingHold"_s, Qt::FindDirectChildrenOnly);
+    const FittingHold *hold = foundHold(window);
     if (hold && hold->fit)
         hold->fit();
 }

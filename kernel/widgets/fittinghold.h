@@ -19,9 +19,9 @@ void setFitting(QWidget *window, std::function<void()> fit);
 // Fits the window's numbers now, or when its fitting is no longer held.
 void refit(QWidget *window);
 
-// Whether the window's fitting is held: the fitting is then done when the hold
-// ends, once for every change until then.
-bool fittingHeld(QWidget *window);
+// Where the window's fitting is held, leaves the fitting to the hold's end (once
+// for every change until then) and says so; false where it is not held.
+bool deferFitting(QWidget *window);
 
 // Holds the window's fitting from its making to its end; holds nest. The window
 // may close and go while it is held.

@@ -293,7 +293,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && !fittingHeld(window_))
+        if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && !deferFitting(window_))
             typesetAll();
         return QObject::eventFilter(watched, event);
     }
