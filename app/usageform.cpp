@@ -40,7 +40,7 @@ void showWholeText(QWidget *window, kernel::Label *label)
 {
     label->setGrowsDown();
     const auto grow = [window, label](const kernel::Scale &) {
-        const int needed = label->heightForWidth(label->width());
+        const int needed = label->wholeTextHeight();
         if (needed > label->height())
             label->resize(label->width(), needed);
         if (label->geometry().bottom() >= window->height())

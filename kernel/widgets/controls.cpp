@@ -163,9 +163,15 @@ QRect Label::inkHere() const
         } else {
             ink = glyphs.translated(lines.x(), lines.y() + metrics.ascent());
         }
-        measured_ = {font(), caption, room, flags, ink};
+        measured_ = {font(), caption, room, flags, ink, lines.height()};
     }
     return measured_.ink.translated(contents.topLeft());
+}
+
+int Label::wholeTextHeight() const
+{
+    (void)inkHere();
+    return measured_.linesHeight + height() - contentsRect().height();
 }
 
 void Label::placeFor(const QFont &font)

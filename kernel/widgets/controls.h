@@ -70,6 +70,9 @@ public:
     // A text window's label grows downwards to show its wrapped text whole: its
     // text keeps the full font, the same for every such label at a zoom step.
     void setGrowsDown();
+    // The height the label needs to show its wrapped text whole at its width: what
+    // QLabel::heightForWidth gives, from the measurement the label keeps.
+    int wholeTextHeight() const;
     // The box and full font at a new zoom. The numbers are not fitted here: the
     // window fits them all once every control has its new place.
     void rescale(const QRect &box, const QFont &font);
@@ -124,6 +127,7 @@ private:
         QSize room;
         int flags = 0;
         QRect ink; // from the top left of the contents
+        int linesHeight = 0; // of the laid-out lines, from the top of their first
     };
     mutable Measured measured_;
     // What the label was last placed for, and the font, place and margins it took.

@@ -311,6 +311,36 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), points);
     }
 
+    // A text window's label grows to the height its wrapped text needs at its
+    // width: the height Qt's own label gives for it, at any width and size.
+    void wholeTextHeightIsTheWrappedTextsHeight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width"); // in twips
+        QTest::addColumn<double>("points");
+        const QString line = u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください。"_s;
+        QTest::newRow("one short line") << u"はい"_s << 7095 << 12.0;
+        QTest::newRow("one line wrapped in three") << line + line + line << 7095 << 12.0;
+        QTest::newRow("lines of their own") << line + u"\n\n"_s + line << 4000 << 12.0;
+        QTest::newRow("narrow and large") << line + line << 2000 << 24.0;
+        QTest::newRow("wide and small") << line + line + line + line << 12000 << 6.0;
+    }
+
+    void wholeTextHeightIsTheWrappedTextsHeight()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(double, points);
+        QWidget window;
+        window.resize(1000, 400);
+        const kernel::Control table[] = {{u"Label1"_s, Kind::Label, 120, 120, width, 375, text, points}};
+        kernel::build(&window, table);
+        auto *label = kernel::control<kernel::Label>(&window, u"Label1"_s);
+        label->setGrowsDown();
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->wholeTextHeight(), label->QLabel::heightForWidth(label->width()));
+    }
+
     void fixedWindowsCannotBeResized()
     {
         QWidget window;
