@@ -150,7 +150,7 @@ QRect Label::inkHere() const
     if (measured_.font != font() || measured_.text != text() || measured_.room != room || measured_.flags != flags) {
         const QFontMetrics metrics = fontMetrics();
         const QString caption = text();
-        const QRect glyphs = metrics.tightBoundingRect(caption);
+        const QRect glyphs = glyphsIn(font());
         // One layout says where the lines go and, for a long text, that it is
         // wider than the box.
         const QRect lines = metrics.boundingRect(QRect(QPoint(0, 0), contents.size()), flags, caption);
@@ -166,6 +166,37 @@ QRect Label::inkHere() const
         measured_ = {font(), caption, room, flags, ink, lines.height()};
     }
     return measured_.ink.translated(contents.topLeft());
+}
+
+Label::LineMeasure &Label::measureLine(const QFont &font) const
+{
+    const QString caption = text();
+    // QLabel leaves centring out of its size hint, which then cannot be a pixel off,
+    // and expands tabs.
+    const int flags = static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    for (size_t index = 0; index < lineMeasures_.size(); ++index) {
+        if (lineMeasures_[index].font == font && lineMeasures_[index].text == caption
+            && lineMeasures_[index].flags == flags) {
+            if (index != 0)
+                std::swap(lineMeasures_[0], lineMeasures_[index]);
+            return lineMeasures_[0];
+        }
+    }
+    lineMeasures_[1] = std::move(lineMeasures_[0]);
+    lineMeasures_[0] = {font, caption, flags, QFontMetrics(font).tightBoundingRect(caption), {}};
+    return lineMeasures_[0];
+}
+
+// What QLabel::sizeHint gives a label of one line without a frame or margin of
+// its own, from the measurement the label keeps.
+QSize Label::sizeForText() const
+{
+    LineMeasure &measure = measureLine(font());
+    if (!measure.line)
+        measure.line = QFontMetrics(font()).boundingRect(QRect(0, 0, 2000, 2000), measure.flags, measure.text).size();
+    const QMargins margins = contentsMargins();
+    return (*measure.line + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+        .expandedTo(minimumSize());
 }
 
 int Label::wholeTextHeight() const
@@ -259,9 +290,13 @@ void Label::place()
         keepRightEdge();
         return;
     }
-    adjustSize();
+    // QLabel's own size hint measures the text again at every margin the label tries.
+    if (wordWrap() || frameWidth() != 0 || margin() != 0)
+        adjustSize();
+    else
+        resize(sizeForText());
     // At the smallest sizes the text's ink can reach a pixel past its advance.
-    const int inkRight = fontMetrics().tightBoundingRect(caption).right() + 1;
+    const int inkRight = glyphsIn(font()).right() + 1;
     if (inkRight > width())
         resize(inkRight, height());
     if (centredOnBox_)

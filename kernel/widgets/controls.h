@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QAbstractButton;
@@ -95,6 +96,8 @@ public:
     void setTypesetFont(const QFont &font);
     // Where the text puts ink, in the window's coordinates; empty without a text.
     QRect ink() const { return ink_.translated(pos()); }
+    // The tight box of the text's glyphs on one line in a font, from its baseline.
+    QRect glyphsIn(const QFont &font) const { return measureLine(font).glyphs; }
     void shift(const QPoint &by) { move(pos() + by); }
 
 private:
@@ -130,6 +133,19 @@ private:
         int linesHeight = 0; // of the laid-out lines, from the top of their first
     };
     mutable Measured measured_;
+    // The text on one line in a font: its glyphs' tight box and the size of its
+    // line as QLabel takes it for its size hint. Kept for the last two fonts, a
+    // typeset row's trial size and its full size.
+    struct LineMeasure {
+        QFont font;
+        QString text;
+        int flags = 0;
+        QRect glyphs;
+        std::optional<QSize> line; // measured when first asked for
+    };
+    LineMeasure &measureLine(const QFont &font) const;
+    QSize sizeForText() const;
+    mutable std::array<LineMeasure, 2> lineMeasures_;
     // What the label was last placed for, and the font, place and margins it took.
     struct Asked {
         QFont full;

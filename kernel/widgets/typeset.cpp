@@ -100,7 +100,7 @@ void keepNearLine(Label *label, double share, int line)
     if (share >= 1 || !shows(label))
         return;
     const QFontMetrics full(label->fullFont());
-    const int middle = label->laidOut().y() + full.ascent() + full.tightBoundingRect(label->text()).center().y();
+    const int middle = label->laidOut().y() + full.ascent() + label->glyphsIn(label->fullFont()).center().y();
     const int wanted = line + qRound(share * (middle - line));
     label->shift({0, wanted - label->ink().center().y()});
 }

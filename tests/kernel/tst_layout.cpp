@@ -341,6 +341,33 @@ private slots:
         QCOMPARE(label->wholeTextHeight(), label->QLabel::heightForWidth(label->width()));
     }
 
+    // A label that sizes itself to its text takes at least the size Qt's own label
+    // asks for it, tabs and control characters included, and its height exactly.
+    void selfSizingLabelsTakeTheirTextsSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+        QTest::newRow("a number") << u"32767"_s << 36.0;
+        QTest::newRow("Japanese") << u"約分できません"_s << 12.0;
+        QTest::newRow("a tab and control characters") << u"1\t2\a3\x1b[31m4"_s << 24.0;
+        QTest::newRow("small") << u"1/2"_s << 4.0;
+    }
+
+    void selfSizingLabelsTakeTheirTextsSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QWidget window;
+        window.resize(1000, 400);
+        const kernel::Control table[] = {{u"Label2"_s, Kind::Label, 120, 120, 600, 600, {}, points, kernel::AutoSize}};
+        kernel::build(&window, table);
+        auto *label = kernel::control<kernel::Label>(&window, u"Label2"_s);
+        label->setCaption(text);
+        const QSize asked = label->QLabel::sizeHint();
+        QCOMPARE(label->height(), asked.height());
+        QVERIFY2(label->width() >= asked.width(), qPrintable(u"%1 < %2"_s.arg(label->width()).arg(asked.width())));
+    }
+
     void fixedWindowsCannotBeResized()
     {
         QWidget window;
