@@ -105,8 +105,13 @@ sheets::Problem problemOf(const QString &text)
 
 record::Row wrong(const QString &quiz, const QString &name, const QString &problem)
 {
-    return {.quiz = quiz, .name = name, .problem = problem, .typed = u"x"_s, .right = false,
-            .mistake = record::Mistake::SizeChanged};
+    record::Row row;
+    row.quiz = quiz;
+    row.name = name;
+    row.problem = problem;
+    row.typed = u"x"_s;
+    row.mistake = record::Mistake::SizeChanged;
+    return row;
 }
 
 sheets::Mixed fraction(qint64 numerator, qint64 denominator)
@@ -126,9 +131,20 @@ void writeRecord(const QString &dataFolder, const QList<record::Answer> &answers
     }
 }
 
+record::Answer reductionAnswer(const QString &name, const QString &problem, bool right, Mistake mistake)
+{
+    record::Answer answer;
+    answer.quiz = record::reductionQuiz;
+    answer.name = name;
+    answer.problem = problem;
+    answer.right = right;
+    answer.mistake = mistake;
+    return answer;
+}
+
 record::Answer wrongAnswer(const QString &name, const QString &problem, Mistake mistake)
 {
-    return {.quiz = record::reductionQuiz, .name = name, .problem = problem, .right = false, .mistake = mistake};
+    return reductionAnswer(name, problem, false, mistake);
 }
 
 // The sheet dialogs that show, the review's among them.
@@ -227,10 +243,17 @@ private slots:
         QFETCH(sheets::Kind, kind);
         QFETCH(QList<int>, aims);
         QList<record::Row> rows;
+        const auto row = [](const QString &quiz, const QString &problem, Mistake mistake) {
+            record::Row row;
+            row.quiz = quiz;
+            row.problem = problem;
+            row.mistake = mistake;
+            return row;
+        };
         for (qsizetype i = 0; i < reduction.size(); ++i)
-            rows << record::Row{.quiz = record::reductionQuiz, .problem = reductionProblems[i], .mistake = reduction[i]};
+            rows << row(record::reductionQuiz, reductionProblems[i], reduction[i]);
         for (qsizetype i = 0; i < common.size(); ++i)
-            rows << record::Row{.quiz = record::commonQuiz, .problem = commonProblems[i], .mistake = common[i]};
+            rows << row(record::commonQuiz, commonProblems[i], common[i]);
         const QStringList &recorded = kind == sheets::Kind::Reduction ? reductionProblems : commonProblems;
         const qsizetype given = kind == sheets::Kind::Reduction ? reduction.size() : common.size();
 
@@ -387,8 +410,7 @@ private slots:
     {
         const QTemporaryDir folder;
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
-        writeRecord(folder.path(), {{.quiz = record::reductionQuiz, .name = u"はなこ"_s, .problem = u"6/12"_s,
-                                     .right = true, .mistake = Mistake::None},
+        writeRecord(folder.path(), {reductionAnswer(u"はなこ"_s, u"6/12"_s, true, Mistake::None),
                                     wrongAnswer(u"たろう"_s, u"8/12"_s, Mistake::UpsideDown)});
         MessageRecorder messages;
         Program program;
@@ -419,9 +441,11 @@ private slots:
         QCOMPARE(said, u"polkano: 学習の記録に、まちがえた問題がありません。\n"_s);
         {
             record::Store store(folder.filePath(u"polkano/record.sqlite"_s));
-            store.add({.game = record::newGame(), .quiz = record::reductionQuiz, .gameStarted = QDateTime::currentDateTime(),
-                       .time = QDateTime::currentDateTime(), .problem = u"6/12"_s, .typed = u"3/6"_s,
-                       .mistake = record::Mistake::ReduceFurther});
+            record::Answer answer = wrongAnswer({}, u"6/12"_s, Mistake::ReduceFurther);
+            answer.game = record::newGame();
+            answer.gameStarted = answer.time = QDateTime::currentDateTime();
+            answer.typed = u"3/6"_s;
+            store.add(answer);
         }
         said.clear();
         QCOMPARE(commandline::writeSheet(commandline::read(arguments), out, err), 0);
