@@ -477,8 +477,12 @@ double Entry::need(const QFont &font) const
 // The largest share of the full font at which the text fits.
 double Entry::fittingShare() const
 {
+    const QString shown = displayText();
+    if (fitted_ && fitted_->full == fullFont_ && fitted_->text == shown && fitted_->size == size())
+        return fitted_->share;
     const QFont fitting = largestFitting(fullFont_, [this](const QFont &font) { return need(font); });
-    return fitting.pointSizeF() / fullFont_.pointSizeF();
+    fitted_ = Fitted{fullFont_, shown, size(), fitting.pointSizeF() / fullFont_.pointSizeF()};
+    return fitted_->share;
 }
 
 // The box and the other boxes of its fraction take the smallest share any of

@@ -205,6 +205,15 @@ private:
     QList<QPointer<Entry>> fraction_;
     QPointer<QAbstractButton> returnButton_;
     QFont fullFont_;
+    // The share last fitted and what it was fitted for: a box resized or given its
+    // font again without a change is not measured again.
+    struct Fitted {
+        QFont full;
+        QString text;
+        QSize size;
+        double share = 1;
+    };
+    mutable std::optional<Fitted> fitted_;
 };
 
 // The named entry boxes of the window hold one typed fraction (whole part,
