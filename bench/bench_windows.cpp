@@ -287,7 +287,8 @@ BENCHMARK_CAPTURE(tuuwanFormCheck, wrong, false)->HANDLER_ARGUMENTS;
 
 // A whole three-minute game: its 180 ticks, called as the timer would call them,
 // the last one ending the game with its message. The time is the whole game's;
-// the counters give the ticks' median and slowest.
+// the counters give the ticks' median and slowest, the instruction count a tick's
+// mean.
 template <class Window>
 void wholeGame(benchmark::State &state, const char *startButton, const QString &gameOver)
 {
@@ -303,9 +304,11 @@ void wholeGame(benchmark::State &state, const char *startButton, const QString &
         double game = 0;
         for (int i = 0; i < 180; ++i) {
             const Clock::time_point start = Clock::now();
-            QMetaObject::invokeMethod(&window, "Timer1_Timer");
-            if (repaint)
-                paintChanges();
+            bench::counted([&] {
+                QMetaObject::invokeMethod(&window, "Timer1_Timer");
+                if (repaint)
+                    paintChanges();
+            });
             ticks.push_back(secondsSince(start));
             game += ticks.back();
         }
@@ -326,9 +329,9 @@ void tuuwanFormGame(benchmark::State &state)
 {
     wholeGame<TuuwanForm>(state, "Command4", messages::commonGameOver);
 }
-BENCHMARK(yakumonFormGame)->ArgName("repaint")->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()
+BENCHMARK(yakumonFormGame)->ArgName("repaint")->Arg(0)->Arg(1)->Iterations(bench::iterations(20))->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(tuuwanFormGame)->ArgName("repaint")->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()
+BENCHMARK(tuuwanFormGame)->ArgName("repaint")->Arg(0)->Arg(1)->Iterations(bench::iterations(20))->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // ナムリ after range(0) presses of 通分(分母・分子） with the largest problem and no
