@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "app/program.h"
 #include "kernel/widgets/surface.h"
+#include "newaccount.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,6 +109,7 @@ int startOnce(int argc, char **argv, const QByteArray &what)
 
 int main(int argc, char **argv)
 {
+    const bench::NewAccount account;
     if (argc == 3 && QByteArray(argv[1]) == "--start")
         return startOnce(argc, argv, argv[2]);
     QApplication application(argc, argv);

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "instructions.h"
+#include "newaccount.h"
 #include "calc/hikiform.h"
 #include "calc/tasiform.h"
 #include "kernel/widgets/layout.h"
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -671,13 +671,7 @@ int runAsChild(int argc, char **argv, const QByteArray &what)
 
 int main(int argc, char **argv)
 {
-    // Every run, and every process it starts, as on a new account: the games that
-    // the quiz benchmarks play and the zoom they set go to folders of its own,
-    // never into the user's learning record and settings, and no earlier run's
-    // record or zoom changes what is measured.
-    const QTemporaryDir account;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(account.filePath(u"data"_s)));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(account.filePath(u"config"_s)));
+    const bench::NewAccount account;
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return runAsChild(argc, argv, argv[2]);
     QApplication application(argc, argv);

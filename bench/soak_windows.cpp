@@ -6,6 +6,7 @@
 // and cache the limit of Qt's pixmap cache in KiB (10,240 unless given).
 
 #include "app/program.h"
+#include "newaccount.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,6 +87,7 @@ void print(const char *when, const Sample &s)
 
 int main(int argc, char **argv)
 {
+    const bench::NewAccount account;
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 301;
