@@ -461,11 +461,9 @@ void zoomEveryWindow(benchmark::State &state)
         const Clock::time_point start = Clock::now();
         const int step = steps[next++ % std::size(steps)];
         if (madeInForm1) {
-            bench::counted([&] {
-                zoom.setPercent(step, form1);
-                layouts.push_back(secondsSince(start));
-                form1->repaint();
-            });
+            // The zoom lays out and paints the window it is made in before it
+            // returns: painting it once more here would count its drawing twice.
+            bench::counted([&] { zoom.setPercent(step, form1); });
             owns.push_back(secondsSince(start));
             while (!zoom.settled())
                 QApplication::processEvents();
