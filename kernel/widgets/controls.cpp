@@ -654,8 +654,15 @@ QImage renderedImage(const QString &resource)
     const qint64 bytes = file.size() - qint64(sizeof dimensions);
     if (pixels == 0 || bytes % 4 != 0 || quint64(bytes / 4) != pixels)
         return {};
-    QImage image(static_cast<int>(dimensions[0]), static_cast<int>(dimensions[1]), QImage::Format_ARGB32_Premultiplied);
-    std::memcpy(image.bits(), file.data() + sizeof dimensions, 4 * pixels);
+    const int width = static_cast<int>(dimensions[0]);
+    const int height = static_cast<int>(dimensions[1]);
+    const uchar *data = file.data() + sizeof dimensions;
+    // Shown where the program holds it, read-only: no copy to fault in at start.
+    // QImage needs its pixels on a 4-byte boundary; elsewhere they are copied.
+    if (reinterpret_cast<quintptr>(data) % alignof(quint32) == 0)
+        return QImage(data, width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(image.bits(), data, 4 * pixels);
     return image;
 }
 

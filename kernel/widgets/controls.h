@@ -262,7 +262,8 @@ private:
 };
 
 // An image the build rendered from an SVG resource (resources/CMakeLists.txt), at
-// once and without decoding; a null image where the resource is no such image.
+// once and without decoding or copying; a null image where the resource is no
+// such image.
 QImage renderedImage(const QString &resource);
 
 } // namespace kernel
