@@ -2,7 +2,9 @@
 
 #include "kernel/widgets/accessibility.h"
 #include "kernel/widgets/fitting.h"
+#include "kernel/widgets/wrappedtext.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -69,6 +71,8 @@ Label::Label(QWidget *parent, bool autoSize, const QString &accessibleName)
 {
     setTextFormat(Qt::PlainText);
 }
+
+Label::~Label() = default;
 
 namespace {
 
@@ -153,7 +157,9 @@ QRect Label::inkHere() const
         const QRect glyphs = glyphsIn(font());
         // One layout says where the lines go and, for a long text, that it is
         // wider than the box.
-        const QRect lines = metrics.boundingRect(QRect(QPoint(0, 0), contents.size()), flags, caption);
+        const WrappedText *wrapped = wrappedText(contents.width());
+        const QRect lines = wrapped ? wrapped->bounds(contents.height(), alignment())
+                                    : metrics.boundingRect(QRect(QPoint(0, 0), contents.size()), flags, caption);
         QRect ink;
         const bool severalLines = 2 * lines.height() > 3 * metrics.lineSpacing();
         if (wordWrap() && (severalLines || metrics.horizontalAdvance(caption) > contents.width())) {
@@ -166,6 +172,34 @@ QRect Label::inkHere() const
         measured_ = {font(), caption, room, flags, ink, lines.height()};
     }
     return measured_.ink.translated(contents.topLeft());
+}
+
+const WrappedText *Label::wrappedText(int width) const
+{
+    if (!wordWrap() || !WrappedText::places(text(), alignment()))
+        return nullptr;
+    if (!wrapped_ || !wrapped_->isFor(text(), font(), width))
+        wrapped_ = std::make_unique<WrappedText>(text(), font(), width);
+    return wrapped_.get();
+}
+
+// A wrapped text is painted from the lines it was measured by, as QLabel would
+// paint it, without laying it out again.
+void Label::paintEvent(QPaintEvent *event)
+{
+    const WrappedText *wrapped = frameWidth() == 0 && margin() == 0 && indent() <= 0 && isEnabled() && styleSheet().isEmpty()
+                                         && qApp->styleSheet().isEmpty()
+                                     ? wrappedText(contentsRect().width())
+                                     : nullptr;
+    if (!wrapped) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    wrapped->paint(painter, contentsRect(), alignment());
 }
 
 Label::LineMeasure &Label::measureLine(const QFont &font) const

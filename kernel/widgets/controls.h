@@ -14,12 +14,15 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
 class QSvgRenderer;
 
 namespace kernel {
+
+class WrappedText;
 
 // The control of the given name built on the window.
 template <class Widget>
@@ -60,6 +63,7 @@ class Label : public QLabel
 
 public:
     Label(QWidget *parent, bool autoSize, const QString &accessibleName = {});
+    ~Label() override;
     // The place and size of the layout, from which the label grows.
     void setLaidOut(const QRect &box);
     void setCaption(const QString &caption);
@@ -100,8 +104,14 @@ public:
     QRect glyphsIn(const QFont &font) const { return measureLine(font).glyphs; }
     void shift(const QPoint &by) { move(pos() + by); }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     bool showsNumber() const;
+    // The wrapped text in the label's font across its width, laid out once for
+    // measuring and painting; nothing where Qt lays the text out itself.
+    const WrappedText *wrappedText(int width) const;
     // Shows a text other than a number of its own or of a typeset row.
     bool showsText() const;
     void placeFor(const QFont &font);
@@ -133,6 +143,7 @@ private:
         int linesHeight = 0; // of the laid-out lines, from the top of their first
     };
     mutable Measured measured_;
+    mutable std::unique_ptr<WrappedText> wrapped_;
     // The text on one line in a font: its glyphs' tight box and the size of its
     // line as QLabel takes it for its size hint. Kept for the last two fonts, a
     // typeset row's trial size and its full size.

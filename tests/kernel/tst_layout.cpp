@@ -341,6 +341,54 @@ private slots:
         QCOMPARE(label->wholeTextHeight(), label->QLabel::heightForWidth(label->width()));
     }
 
+    // A wrapped label paints its text from the lines it measured: pixel for pixel
+    // what Qt's own label paints for the same text, font, box and alignment.
+    void wrappedLabelPaintsAsQtsOwnLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width"); // in twips
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("vertical");
+        const QString line = u"「はじめる」または、「３分ゲームにちょう戦」をクリックしてください。"_s;
+        const int top = Qt::AlignTop, centre = Qt::AlignVCenter, bottom = Qt::AlignBottom;
+        QTest::newRow("one line") << u"はい、12/35"_s << 7095 << 375 << 12.0 << top;
+        QTest::newRow("wrapped in three") << line + line + line << 7095 << 1500 << 12.0 << top;
+        QTest::newRow("lines of their own") << line + u"\n\n"_s + line << 4000 << 2400 << 12.0 << top;
+        QTest::newRow("a carriage return") << line + u"\r"_s + line << 4000 << 2400 << 9.75 << top;
+        QTest::newRow("centred down") << line + line << 4000 << 3000 << 12.0 << centre;
+        QTest::newRow("at the bottom") << line + line << 4000 << 3000 << 24.0 << bottom;
+        QTest::newRow("small") << line + line + line + line << 6000 << 1200 << 6.0 << top;
+    }
+
+    void wrappedLabelPaintsAsQtsOwnLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, points);
+        QFETCH(int, vertical);
+        QWidget window;
+        window.resize(1000, 600);
+        const kernel::Control table[] = {{u"Label1"_s, Kind::Label, 120, 120, width, height, text, points}};
+        kernel::build(&window, table);
+        auto *label = kernel::control<kernel::Label>(&window, u"Label1"_s);
+        label->setAlignment(Qt::AlignLeft | Qt::Alignment(vertical));
+        label->setCaption(text);
+        QVERIFY(label->wordWrap());
+
+        QLabel own(&window);
+        own.setWordWrap(true);
+        own.setAlignment(label->alignment());
+        own.setFont(label->font());
+        own.setText(label->text());
+        own.setContentsMargins(label->contentsMargins());
+        own.setAutoFillBackground(label->autoFillBackground());
+        own.setPalette(label->palette());
+        own.setGeometry(label->geometry());
+        QCOMPARE(label->grab().toImage(), own.grab().toImage());
+    }
+
     // A label that sizes itself to its text takes at least the size Qt's own label
     // asks for it, tabs and control characters included, and its height exactly.
     void selfSizingLabelsTakeTheirTextsSize_data()
