@@ -469,11 +469,13 @@ void zoomEveryWindow(benchmark::State &state)
                 QApplication::processEvents();
             QApplication::processEvents(); // the last window's paint
         } else {
-            zoom.setPercent(step);
-            layouts.push_back(secondsSince(start));
-            for (QWidget *window : QApplication::topLevelWidgets())
-                if (window->isVisible())
-                    window->repaint();
+            bench::counted([&] {
+                zoom.setPercent(step);
+                layouts.push_back(secondsSince(start));
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (window->isVisible())
+                        window->repaint();
+            });
         }
         const double seconds = secondsSince(start);
         state.SetIterationTime(seconds);
@@ -485,7 +487,7 @@ void zoomEveryWindow(benchmark::State &state)
     zoom.setPercent(100);
     zoom.setAvailableArea({});
 }
-BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({0, 0})->Args({1, 0})->Iterations(40)
+BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({0, 0})->Args({1, 0})->Iterations(bench::iterations(40))
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 // Fewer rounds, so that scripts/test can print the figure in a few seconds.
 BENCHMARK(zoomEveryWindow)->ArgNames({"everyWindow", "madeInForm1"})->Args({1, 1})->Iterations(bench::iterations(12))->UseManualTime()
