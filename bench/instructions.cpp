@@ -68,6 +68,12 @@ int printInstructions(const char *program, const char *filter)
     const QStringList names = QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     std::printf("%-56s %14s\n", "instructions per operation (callgrind)", "M");
     for (const QString &listed : names) {
+        // A benchmark that runs for a time rather than a number of iterations, or
+        // that counts no operation of its own (memory, wake-ups), is not counted.
+        if (!listed.contains(u"/iterations:"_s)) {
+            std::printf("%-56s %14s\n", qPrintable(listed), "not counted");
+            continue;
+        }
         // The count runs fewer iterations, which the name says: it is left out. The
         // names hold no character that a regular expression reads.
         const QString name = listed.section(u"/iterations:"_s, 0, 0);
@@ -85,8 +91,12 @@ int printInstructions(const char *program, const char *filter)
         const QRegularExpressionMatch calls = QRegularExpression(u"counted (\\d+)"_s).match(out);
         const QRegularExpressionMatch collected = QRegularExpression(u"Collected : (\\d+)"_s).match(err);
         const double operations = calls.captured(1).toDouble();
-        if (!calls.hasMatch() || !collected.hasMatch() || operations == 0) {
+        if (!calls.hasMatch() || !collected.hasMatch()) {
             std::printf("%-56s %14s\n", qPrintable(name), "failed");
+            continue;
+        }
+        if (operations == 0) {
+            std::printf("%-56s %14s\n", qPrintable(name), "not counted");
             continue;
         }
         std::printf("%-56s %14.1f\n", qPrintable(name), collected.captured(1).toDouble() / operations / 1e6);
