@@ -187,10 +187,10 @@ const WrappedText *Label::wrappedText(int width) const
 // paint it, without laying it out again.
 void Label::paintEvent(QPaintEvent *event)
 {
-    const WrappedText *wrapped = frameWidth() == 0 && margin() == 0 && indent() <= 0 && isEnabled() && styleSheet().isEmpty()
-                                         && qApp->styleSheet().isEmpty()
-                                     ? wrappedText(contentsRect().width())
-                                     : nullptr;
+    // A frame, margin, indent, style sheet or the disabled look QLabel paints itself.
+    const bool plain = frameWidth() == 0 && margin() == 0 && indent() <= 0 && isEnabled() && styleSheet().isEmpty()
+                       && qApp->styleSheet().isEmpty();
+    const WrappedText *wrapped = plain ? wrappedText(contentsRect().width()) : nullptr;
     if (!wrapped) {
         QLabel::paintEvent(event);
         return;

@@ -24,6 +24,16 @@ QString asLaidOut(QString text)
     return text;
 }
 
+// How far down lines of the given height stand in a box of the given height.
+qreal downInBox(qreal boxHeight, qreal linesHeight, Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignBottom)
+        return boxHeight - linesHeight;
+    if (alignment & Qt::AlignVCenter)
+        return (boxHeight - linesHeight) / 2;
+    return 0;
+}
+
 } // namespace
 
 bool WrappedText::places(const QString &text, Qt::Alignment alignment)
@@ -66,12 +76,7 @@ bool WrappedText::isFor(const QString &text, const QFont &font, int width) const
 
 QRect WrappedText::bounds(int boxHeight, Qt::Alignment alignment) const
 {
-    qreal yoff = 0;
-    if (alignment & Qt::AlignBottom)
-        yoff = boxHeight - linesHeight_;
-    else if (alignment & Qt::AlignVCenter)
-        yoff = (boxHeight - linesHeight_) / 2;
-    return QRectF(0, yoff, linesWidth_, linesHeight_).toAlignedRect();
+    return QRectF(0, downInBox(boxHeight, linesHeight_, alignment), linesWidth_, linesHeight_).toAlignedRect();
 }
 
 void WrappedText::paint(QPainter &painter, const QRect &box, Qt::Alignment alignment) const
@@ -79,22 +84,15 @@ void WrappedText::paint(QPainter &painter, const QRect &box, Qt::Alignment align
     // Painting, Qt lays out only the lines down to the first that reaches the
     // box's bottom, and places and cuts the text by those.
     const QRectF room(box);
-    const qreal leading = QFontMetricsF(font_).leading();
-    qreal height = -leading;
+    qreal height = 0;
     qreal width = 0;
     int lines = 0;
-    while (lines < layout_.lineCount()) {
+    while (lines < layout_.lineCount() && (lines == 0 || height < room.height())) {
         const QTextLine line = layout_.lineAt(lines++);
-        height = qCeil(height + leading) + line.ascent() + line.descent();
+        height = line.y() + line.ascent() + line.descent();
         width = std::max(width, line.naturalTextWidth());
-        if (height >= room.height())
-            break;
     }
-    qreal yoff = 0;
-    if (alignment & Qt::AlignBottom)
-        yoff = room.height() - height;
-    else if (alignment & Qt::AlignVCenter)
-        yoff = (room.height() - height) / 2;
+    const qreal yoff = downInBox(room.height(), height, alignment);
     const bool cut = !room.contains(QRectF(room.x(), room.y() + yoff, width, height));
     if (cut) {
         painter.save();

@@ -18,7 +18,8 @@ class WrappedText
 {
 public:
     // Whether a text in this alignment is placed here as Qt places it: a tab, a
-    // choice of lengths (U+009C), justified or right-to-left text are left to Qt.
+    // choice of lengths (U+009C), right-to-left text and text that is not
+    // left-aligned are left to Qt.
     static bool places(const QString &text, Qt::Alignment alignment);
 
     WrappedText(const QString &text, const QFont &font, int width);
