@@ -1,16 +1,13 @@
 #include "app/version.h"
+#include "applicationlook.h"
 #include "commandline.h"
 #include "program.h"
-#include "programstyle.h"
 
-#include "kernel/widgets/layout.h"
 #include "kernel/messages.h"
 #include "kernel/zoom/zoom.h"
 #include "record/store.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -78,16 +75,7 @@ int showWindows(int argc, char **argv, const commandline::Request &request)
     for (const QString &message : std::as_const(heldMessages))
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 
-    QApplication::setStyle(new ProgramStyle);
-    QGuiApplication::setDesktopFileName(u"org.example.polkano"_s);
-    // Rendered at build time, so that no SVG is read for the window manager's icons.
-    QIcon icon;
-    for (int size : {16, 32, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(kernel::renderedImage(u":/polkano-%1.argb32"_s.arg(size))));
-    QApplication::setWindowIcon(icon);
-    // Every text is Japanese: in the gothic from the start, menus too, no text
-    // looks for a font that has its characters.
-    QApplication::setFont(kernel::gothic(QApplication::font().pointSizeF()));
+    dressApplication();
     kernel::Zoom::instance().restore();
     Program program;
     program.showLauncher();

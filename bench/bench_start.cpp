@@ -1,6 +1,7 @@
 // The drawing of the largest tile and the launcher's start, each beside a baseline.
 
 #include "app/mainform.h"
+#include "app/applicationlook.h"
 #include "app/program.h"
 #include "kernel/widgets/surface.h"
 #include "newaccount.h"
@@ -93,6 +94,7 @@ int startOnce(int argc, char **argv, const QByteArray &what)
     Program program;
     QWidget empty;
     if (what == "launcher") {
+        dressApplication();
         program.showLauncher();
     } else {
         // A window with one line of Japanese text pays for Qt's font set-up too.

@@ -5,6 +5,7 @@
 //
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_windows
 
+#include "app/applicationlook.h"
 #include "app/program.h"
 #include "instructions.h"
 #include "newaccount.h"
@@ -25,7 +26,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -635,7 +635,8 @@ int runAsChild(int argc, char **argv, const QByteArray &what)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"polkano"_s);
-    QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
+    if (!what.endsWith("-empty"))
+        dressApplication();
     Program program;
     QWidget empty;
     if (what.endsWith("-empty")) {
@@ -675,6 +676,7 @@ int main(int argc, char **argv)
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return runAsChild(argc, argv, argv[2]);
     QApplication application(argc, argv);
+    dressApplication();
     kernel::setMessageShower([](const QString &text) { shownMessages << text; });
     quiz::setBarkPlayer([] {});
     if (argc >= 2 && QByteArray(argv[1]) == "--instructions")

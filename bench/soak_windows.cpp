@@ -5,13 +5,13 @@
 // window is the place of one window in everyWindow, to soak that one alone (-1: all),
 // and cache the limit of Qt's pixmap cache in KiB (10,240 unless given).
 
+#include "app/applicationlook.h"
 #include "app/program.h"
 #include "newaccount.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QIcon>
 #include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
 {
     const bench::NewAccount account;
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(u":/polkano.svg"_s));
+    dressApplication();
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 301;
     const int only = argc > 2 ? QByteArray(argv[2]).toInt() : -1;
     const double windows = only < 0 ? double(everyWindow.size()) : 1;

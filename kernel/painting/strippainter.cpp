@@ -1,5 +1,6 @@
 #include "kernel/painting/strippainter.h"
 
+#include "kernel/painting/darken.h"
 #include "kernel/painting/fonts.h"
 
 #include <QFontMetrics>
@@ -41,19 +42,28 @@ struct Device {
     }
 };
 
+// Whether a colour covers what lies under it or darkens it.
+enum class Ink { Covering, Darkening };
+
 // Fills the device pixels from (left, top) up to but not including (right, bottom).
-void fill(QPainter &painter, int left, int top, int right, int bottom, const QColor &colour)
+void fill(QPainter &painter, int left, int top, int right, int bottom, const QColor &colour,
+          Ink ink = Ink::Covering)
 {
-    if (left < right && top < bottom)
-        painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    if (left >= right || top >= bottom)
+        return;
+    const QRect rect(left, top, right - left, bottom - top);
+    if (ink == Ink::Darkening)
+        darkenRect(painter, rect, colour);
+    else
+        painter.fillRect(rect, colour);
 }
 
 void horizontalLine(QPainter &painter, const Device &device, double x1, double x2, double y,
-                    const QColor &colour = penColour)
+                    const QColor &colour = penColour, Ink ink = Ink::Covering)
 {
     const int top = device.y(y);
     fill(painter, device.x(std::min(x1, x2)), top, device.x(std::max(x1, x2)) + device.pen, top + device.pen,
-         colour);
+         colour, ink);
 }
 
 void verticalLine(QPainter &painter, const Device &device, double x, double y1, double y2)
@@ -138,7 +148,7 @@ bool clearOf(const Device &device, double y, double edge, double room)
 // bottom edges always among them. A kept line closer than room device pixels to
 // the bottom edge or to the blue box's top edge is left out.
 void paintEveryStep(QPainter &painter, const Device &device, const Tile &tile, double first, double final,
-                    qint64 step, double room, const QColor &colour)
+                    qint64 step, double room, const QColor &colour, Ink ink)
 {
     const double right = tile.strips.x + tile.strips.width;
     const auto clear = [&](double i) {
@@ -150,10 +160,10 @@ void paintEveryStep(QPainter &painter, const Device &device, const Tile &tile, d
     const auto span = static_cast<double>(step);
     for (double i = std::ceil(first / span) * span; i <= final; i += span)
         if (clear(i))
-            horizontalLine(painter, device, tile.strips.x, right, tile.y(i), colour);
+            horizontalLine(painter, device, tile.strips.x, right, tile.y(i), colour, ink);
     const double bottom = tile.lastLine();
     if (first <= bottom && bottom <= final)
-        horizontalLine(painter, device, tile.strips.x, right, tile.y(bottom), colour);
+        horizontalLine(painter, device, tile.strips.x, right, tile.y(bottom), colour, ink);
 }
 
 // A blue box whose top edge lies just beside the tile's top or bottom edge would
@@ -199,13 +209,9 @@ void paint(QPainter &painter, const Device &device, const Tile &tile)
     clearBlueEdge(painter, device, tile, strongRoom);
     const qint64 strong = stripStep(pitch, strongRoom);
     const qint64 faint = stripStep(pitch, faintRoom);
-    if (faint < strong) {
-        painter.save();
-        painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        paintEveryStep(painter, device, tile, first, final, faint, faintRoom, faintPenColour);
-        painter.restore();
-    }
-    paintEveryStep(painter, device, tile, first, final, strong, strongRoom, penColour);
+    if (faint < strong)
+        paintEveryStep(painter, device, tile, first, final, faint, faintRoom, faintPenColour, Ink::Darkening);
+    paintEveryStep(painter, device, tile, first, final, strong, strongRoom, penColour, Ink::Covering);
 }
 
 // A share of the square that would show fewer than two device pixels between the

@@ -3,12 +3,14 @@
 #include "kernel/widgets/accessibility.h"
 #include "kernel/widgets/fitting.h"
 #include "kernel/widgets/wrappedtext.h"
+#include "kernel/zoom/windowzoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
@@ -27,10 +29,6 @@ namespace {
 
 // Marks the widgets that lie beneath every control.
 constexpr char beneathProperty[] = "polkanoBeneath";
-
-// The share of its full font at which an entry box's own text fits, kept from its
-// last fitting so that a box of a fraction does not measure the others' texts.
-constexpr char ownShareProperty[] = "polkanoOwnShare";
 
 // What a text needs that its extent would let fit, but that a glyph reaching past
 // the box's edge cuts off.
@@ -467,11 +465,16 @@ void Entry::setFullFont(const QFont &font)
 void Entry::rescale(const QRect &box, const QFont &font)
 {
     // The text is fitted once, to the new box in the new font: resizing a shown
-    // box fits it.
+    // box fits it. A box of a fraction is fitted with the others once all of them
+    // have their new boxes (fitAsOne): fitted one by one, the first would take the
+    // others' shares at the old zoom, a size shown to no one.
     fullFont_ = font;
     const QSize before = size();
-    setGeometry(box);
-    if (size() == before || !isVisible())
+    {
+        const QScopedValueRollback waiting(waitsForFraction_, fraction_.size() > 1);
+        setGeometry(box);
+    }
+    if (!waitsForFraction_ && fraction_.size() <= 1 && (size() == before || !isVisible()))
         fit();
 }
 
@@ -520,17 +523,18 @@ double Entry::fittingShare() const
 }
 
 // The box and the other boxes of its fraction take the smallest share any of
-// them needs; each box measures only its own text, when it changes.
+// them needs; each box measures only its own text, when it or its box changes.
 void Entry::fit()
 {
-    setProperty(ownShareProperty, fittingShare());
+    if (waitsForFraction_)
+        return;
     QList<Entry *> boxes{this};
     for (Entry *box : std::as_const(fraction_))
         if (box && box != this)
             boxes.append(box);
     double share = 1;
     for (const Entry *box : std::as_const(boxes))
-        share = std::min(share, box->property(ownShareProperty).toDouble());
+        share = std::min(share, box->fittingShare());
     for (Entry *box : std::as_const(boxes)) {
         QFont font = box->fullFont_;
         font.setPointSizeF(font.pointSizeF() * share);
@@ -559,6 +563,9 @@ void fitAsOne(const QWidget *window, const QStringList &names)
         boxes.append(window->findChild<Entry *>(name, Qt::FindDirectChildrenOnly));
     for (Entry *box : std::as_const(boxes))
         box->setFraction(boxes);
+    // After the boxes' own followers, which hold their fitting for this.
+    if (!boxes.isEmpty() && boxes.front())
+        onZoom(boxes.front(), [box = boxes.front()](const Scale &) { box->fit(); });
 }
 
 void Entry::keyPressEvent(QKeyEvent *event)

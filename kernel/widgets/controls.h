@@ -211,8 +211,10 @@ private:
     double need(const QFont &font) const;
     double fittingShare() const;
     void fit();
+    friend void fitAsOne(const QWidget *window, const QStringList &names);
 
     bool keepSelection_;
+    bool waitsForFraction_ = false;
     QList<QPointer<Entry>> fraction_;
     QPointer<QAbstractButton> returnButton_;
     QFont fullFont_;

@@ -49,18 +49,35 @@ void addTileRows(std::initializer_list<std::pair<qint64, qint64>> fractions,
                 << bunbo << bunsi << deviceScale << zoom;
 }
 
-// The tile of bunsi/bunbo on a 1500-twip square at (300, 300) twips, as the tool
-// windows draw it, painted on white at a device scale and a zoom.
-QImage paintedTile(qint64 bunbo, qint64 bunsi, double deviceScale, double zoom)
+// Paints the tile of bunsi/bunbo on a 1500-twip square at (300, 300) twips, as the
+// tool windows draw it, over what the image holds, at its device scale and a zoom.
+void paintTile(QImage &image, qint64 bunbo, qint64 bunsi, double zoom)
 {
-    QImage image((QSizeF(140, 140) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(deviceScale);
-    image.fill(Qt::white);
     const tiles::Primitives drawn =
         tiles::tail({.bunbo = bunbo, .bunsi = bunsi, .ookisa = 1500, .kitenx = 300, .kiteny = 300});
     QPainter painter(&image);
     kernel::paintPrimitives(painter, drawn.data(), drawn.data() + drawn.size(),
                             QRectF(QPointF(0, 0), QSizeF(140, 140) * zoom), {zoom, {}});
+}
+
+// The tile painted on white.
+QImage paintedTile(qint64 bunbo, qint64 bunsi, double deviceScale, double zoom)
+{
+    QImage image((QSizeF(140, 140) * deviceScale * zoom).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(deviceScale);
+    image.fill(Qt::white);
+    paintTile(image, bunbo, bunsi, zoom);
+    return image;
+}
+
+// An opaque picture in which every value of every channel lies under some line.
+QImage manyColours(double deviceScale, double zoom, QImage::Format format)
+{
+    QImage image((QSizeF(140, 140) * deviceScale * zoom).toSize(), format);
+    image.setDevicePixelRatio(deviceScale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 13 + x * 3) % 256, (x * y) % 256));
     return image;
 }
 
@@ -165,6 +182,30 @@ private slots:
         if (boxTop < bottomEdge - 3 * pen)
             for (int y = bottomEdge - 2 * pen; y < bottomEdge; ++y)
                 QVERIFY2(image.pixel(middle, y) != qRgb(0, 0, 0), qPrintable(u"black at row %1"_s.arg(y)));
+    }
+
+    // Faint strip lines darken what lies under them, whatever it is: painted on an
+    // opaque image of the program's own they come out as Qt's own composition
+    // paints them on any other image.
+    void faintLinesDarkenAsQtDoes_data()
+    {
+        addTileRows({{180, 37}, {199, 150}, {3541, 1}, {10000, 9999}},
+                    {{1.0, 1.0}, {2.0, 1.0}, {1.0, 2.5}, {1.5, 1.75}});
+    }
+
+    void faintLinesDarkenAsQtDoes()
+    {
+        QFETCH(qint64, bunbo);
+        QFETCH(qint64, bunsi);
+        QFETCH(double, deviceScale);
+        QFETCH(double, zoom);
+        QImage own = manyColours(deviceScale, zoom, QImage::Format_RGB32);
+        QImage other = manyColours(deviceScale, zoom, QImage::Format_ARGB32_Premultiplied);
+        paintTile(own, bunbo, bunsi, zoom);
+        paintTile(other, bunbo, bunsi, zoom);
+        QCOMPARE(own, other.convertToFormat(QImage::Format_RGB32));
+        // Lines were drawn at all: the picture is not the one it was painted over.
+        QVERIFY(own != manyColours(deviceScale, zoom, QImage::Format_RGB32));
     }
 
     // A share thinner than two device pixels, blue or white, shows two device
