@@ -1,6 +1,9 @@
 #include "kernel/widgets/fitting.h"
 
+#include <QFontInfo>
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kernel {
@@ -25,6 +28,17 @@ struct Measured {
     double need;
 };
 
+// Qt draws a font at a whole number of pixels, the point size times the pixels a
+// point takes rounded: every point size that rounds alike measures alike. Known
+// from the full font, this steers each try to the middle of a pixel size at or
+// under the size aimed at (rounded up past the aim, a try would miss), and ends a
+// search that has no pixel size left between what fits and what does not.
+struct Pixels {
+    double perPoint = 0; // unknown: sizes are tried as they are aimed
+
+    int of(double points) const { return static_cast<int>(std::lround(points * perPoint)); }
+};
+
 // The size at which the line through two measurements meets the room.
 double meetingRoom(const Measured &one, const Measured &other)
 {
@@ -38,6 +52,7 @@ struct Search {
     std::optional<Measured> fitting; // the largest size known to fit
     bool sameSideTwice = false;      // the last two tries fell on one side
     bool lastFitted = false;
+    Pixels pixels;
 
     // Between what fits and what does not, where the line through them meets the
     // room, or halfway where the last two tries fell on one side; below what
@@ -54,7 +69,23 @@ struct Search {
         else
             points = tooLarge.points / tooLarge.need * aimUnder;
         const double below = std::max(smallestPoints, tooLarge.points * aimUnder);
-        return std::clamp(points, std::min(below, fitting ? fitting->points : smallestPoints), below);
+        points = std::clamp(points, std::min(below, fitting ? fitting->points : smallestPoints), below);
+        return onWholePixels(points);
+    }
+
+    // The middle of the largest pixel size at or under points that lies above
+    // what fits and under what does not; points where there is none.
+    double onWholePixels(double points) const
+    {
+        if (pixels.perPoint <= 0)
+            return points;
+        const int lowest = fitting ? pixels.of(fitting->points) + 1
+                                   : static_cast<int>(std::ceil(smallestPoints * pixels.perPoint));
+        const int highest = pixels.of(tooLarge.points) - 1;
+        if (highest < lowest)
+            return points;
+        const int pixel = std::clamp(static_cast<int>(std::floor(points * pixels.perPoint)), lowest, highest);
+        return std::max(smallestPoints, pixel / pixels.perPoint);
     }
 
     void take(const Measured &tried, bool first)
@@ -75,7 +106,8 @@ struct Search {
         if (!lastFitted && tooLarge.points <= smallestPoints)
             return true;
         return fitting
-               && (fitting->need >= 1 - closeEnough || tooLarge.points - fitting->points <= closeEnough * tooLarge.points);
+               && (fitting->need >= 1 - closeEnough || tooLarge.points - fitting->points <= closeEnough * tooLarge.points
+                   || (pixels.perPoint > 0 && pixels.of(tooLarge.points) - pixels.of(fitting->points) <= 1));
     }
 };
 
@@ -87,6 +119,8 @@ QFont largestFitting(const QFont &full, const NeedAt &need)
     search.tooLarge = {full.pointSizeF(), need(full)};
     if (search.tooLarge.need <= 1)
         return full;
+    if (const int fullPixels = QFontInfo(full).pixelSize(); fullPixels > 0 && full.pointSizeF() > 0)
+        search.pixels.perPoint = fullPixels / full.pointSizeF();
     QFont font = full;
     for (int tries = 0; tries < measuringTries && !search.done(); ++tries) {
         font.setPointSizeF(search.nextTry());

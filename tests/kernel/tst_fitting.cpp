@@ -3,6 +3,7 @@
 #include "kernel/widgets/layout.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +37,13 @@ Shape inWholePixels(double roomPixels, double pixelsPerPoint)
     return [=](double points) { return std::ceil(pixelsPerPoint * points) / roomPixels; };
 }
 
+// Glyphs shrink a little less than the size: a smaller text is a little wider
+// than in proportion, by a share of a pixel a glyph.
+Shape widerWhenSmaller(double atFull, double full, double glyphs, double roomPixels)
+{
+    return [=](double points) { return atFull * points / full + glyphs * 0.3 / roomPixels; };
+}
+
 Shape levelBelow(double edge, double level, double perPoint)
 {
     return [=](double points) { return points >= edge ? perPoint * points : points > edge * 0.75 ? level : 0.8; };
@@ -49,12 +57,28 @@ Shape inLines(double lineWidth, double textWidthPerPoint, double room)
     };
 }
 
-// The largest size, to a hundredth of a point, at which the shape fits.
+// Qt draws a font at a whole number of pixels; a text measures as the pixels it is
+// drawn at, so a shape is taken at the point size those pixels make. A 72-point
+// font is an inch tall: its pixels are the screen's dots per inch.
+double pixelsPerPoint()
+{
+    QFont inch;
+    inch.setPointSizeF(72);
+    return QFontInfo(inch).pixelSize() / 72.0;
+}
+
+double drawnPoints(const QFont &font)
+{
+    return QFontInfo(font).pixelSize() / pixelsPerPoint();
+}
+
+// The largest size drawn at whole pixels at which the shape fits.
 double largestBySearch(const Shape &need, double full)
 {
-    for (double points = full; points >= kernel::smallestPoints; points -= 0.01)
-        if (need(points) <= 1)
-            return points;
+    for (double pixels = std::round(full * pixelsPerPoint()); pixels / pixelsPerPoint() >= kernel::smallestPoints;
+         --pixels)
+        if (need(pixels / pixelsPerPoint()) <= 1)
+            return pixels / pixelsPerPoint();
     return kernel::smallestPoints;
 }
 
@@ -85,6 +109,7 @@ void FittingTest::takesTheLargestFittingSize_data()
     QTest::newRow("a hair too wide") << proportional(1.01, 12) << 12.0 << 3;
     QTest::newRow("a fixed part beside it") << withFixedPart(0.3, 0.05) << 36.0 << 5;
     QTest::newRow("whole pixels") << inWholePixels(100, 7.3) << 36.0 << 4;
+    QTest::newRow("a little wider when smaller") << widerWhenSmaller(2.7, 90, 5, 110) << 90.0 << 2;
     QTest::newRow("level over a range") << levelBelow(20, 1.002, 0.07) << 36.0 << 8;
     QTest::newRow("wrapped in lines") << inLines(300, 40, 120) << 27.0 << 8;
 }
@@ -97,10 +122,10 @@ void FittingTest::takesTheLargestFittingSize()
     int measurements = 0;
     QFont font;
     font.setPointSizeF(full);
-    const double points = kernel::largestFitting(font, [&](const QFont &tried) {
+    const double points = drawnPoints(kernel::largestFitting(font, [&](const QFont &tried) {
         ++measurements;
-        return need(tried.pointSizeF());
-    }).pointSizeF();
+        return need(drawnPoints(tried));
+    }));
     QVERIFY2(need(points) <= 1, qPrintable(u"%1 pt does not fit"_s.arg(points)));
     const double largest = largestBySearch(need, full);
     // Within a twentieth of the largest size that fits, as halving to the last
