@@ -1,5 +1,6 @@
 #include "kernel/widgets/controls.h"
 
+#include "kernel/painting/svgpictures.h"
 #include "kernel/widgets/accessibility.h"
 #include "kernel/widgets/fitting.h"
 #include "kernel/widgets/wrappedtext.h"
@@ -13,7 +14,6 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <qdrawutil.h>
 
@@ -601,18 +601,10 @@ Picture::Picture(QWidget *parent, const QString &resource, bool sunken)
     , sunken_(sunken)
 {
     showAsImage(this);
-    drawnSize_ = atNormalSize_.isNull() ? renderer()->defaultSize() : atNormalSize_.size();
+    drawnSize_ = atNormalSize_.isNull() ? svgSize(resource_) : atNormalSize_.size();
     pictureSize_ = drawnSize_;
     if (sunken_)
         pictureSize_ += QSize(4, 4);
-}
-
-// The SVG is read only when the picture is first drawn at another size than 100 %.
-QSvgRenderer *Picture::renderer()
-{
-    if (!renderer_)
-        renderer_ = new QSvgRenderer(resource_, this);
-    return renderer_;
 }
 
 QSize Picture::pictureSize() const
@@ -646,10 +638,11 @@ void Picture::renderSharp()
         sharp_ = atNormalSize_;
         return;
     }
+    // The SVG is read only when the picture is first drawn at another size than 100 %.
     sharp_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     sharp_.fill(Qt::transparent);
-    QPainter painter(&sharp_);
-    renderer()->render(&painter);
+    if (!renderSvg(resource_, sharp_) && !atNormalSize_.isNull())
+        sharp_ = atNormalSize_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void Picture::renderSharpLater()

@@ -18,7 +18,6 @@
 #include <optional>
 
 class QAbstractButton;
-class QSvgRenderer;
 
 namespace kernel {
 
@@ -239,7 +238,8 @@ void fitAsOne(const QWidget *window, const QStringList &names);
 // the image of the same name that the build rendered from the SVG, where one
 // exists (name.argb32 for name.svg, see renderedImage). At another size it shows
 // that image scaled at once, so that a change of zoom paints within its frame, and
-// renders itself sharp from the SVG on the next turn of the event loop.
+// renders itself sharp from the SVG on the next turn of the event loop (by the SVG
+// module, kernel/painting/svgpictures.h; smoothly scaled where there is none).
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -258,7 +258,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer *renderer();
     QSize sharpSize() const;
     void renderSharp();
     void renderSharpLater();
@@ -267,7 +266,6 @@ private:
     QImage atNormalSize_;
     QImage sharp_; // the picture at its size in device pixels
     bool sharpPending_ = false;
-    QSvgRenderer *renderer_ = nullptr;
     QSize drawnSize_;
     QSize pictureSize_;
     bool sunken_;

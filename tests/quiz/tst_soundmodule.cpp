@@ -1,7 +1,7 @@
 // The sound module is found where the package installs it, and a damaged one
 // means no bark, never a fault.
 
-#include "quiz/soundmodule.h"
+#include "kernel/modules.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(u"libpolkanosound.so"_s);
         QVERIFY(put(file, contents));
-        QCOMPARE(quiz::isWholeModule(file), good);
+        QCOMPARE(kernel::isWholeModule(file), good);
     }
 
     void aFifoIsNotOpened()
@@ -68,7 +68,7 @@ private slots:
         QTemporaryDir folder;
         const QString fifo = folder.filePath(u"libpolkanosound.so"_s);
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-        QVERIFY(!quiz::isWholeModule(fifo));
+        QVERIFY(!kernel::isWholeModule(fifo));
     }
 
     // The program and a truncated module laid out as the package installs them: the

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's modules: shared objects loaded at their first use, so that the
+// libraries they link (Qt Multimedia for the bark, Qt SVG for pictures at other
+// zooms) cost the start nothing. A module is found only where the package
+// installs it, by a path relative to the program, or where an environment
+// variable says (the build's, for tests and runs from the build); no path of the
+// build is written into the program. It is loaded only when it is whole and of
+// this program's version: a damaged module means its work is not done, never a
+// fault in the program.
+
+#include <QString>
+
+class QLibrary;
+
+namespace kernel {
+
+struct Module {
+    const char *environmentVariable; // names the module's file in place of the installed one
+    const char *fromProgram;         // the installed module, relative to the program's folder
+    const char *versionFunction;     // which the module exports: int ()
+    int version;                     // what that function answers for this program
+};
+
+// The module loaded and checked, kept for the rest of the run; nothing where there
+// is no good module. Each caller looks for its module once.
+QLibrary *loadModule(const Module &module);
+
+// Whether the file is a complete shared object: every part its headers name lies
+// within the file. A truncated one would fault when its missing pages are touched.
+bool isWholeModule(const QString &file);
+
+} // namespace kernel
