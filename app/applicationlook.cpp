@@ -2,7 +2,7 @@
 #include "programstyle.h"
 
 #include "kernel/painting/fonts.h"
-#include "kernel/widgets/controls.h"
+#include "kernel/widgets/picture.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -6,6 +6,7 @@
 #include "summary.h"
 
 #include "kernel/widgets/controls.h"
+#include "kernel/widgets/picture.h"
 #include "kernel/message.h"
 #include "kernel/widgets/surface.h"
 #include "kernel/zoom/windowzoom.h"

@@ -7,6 +7,7 @@
 
 #include "kernel/widgets/controls.h"
 #include "kernel/widgets/fittinghold.h"
+#include "kernel/widgets/picture.h"
 #include "kernel/painting/fonts.h"
 
 #include <QColor>

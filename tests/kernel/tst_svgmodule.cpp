@@ -1,7 +1,7 @@
 // A damaged SVG module draws no picture wrong and faults nothing: a picture at
 // another zoom is its 100 % image scaled.
 
-#include "kernel/widgets/controls.h"
+#include "kernel/widgets/picture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
