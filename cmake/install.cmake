@@ -38,5 +38,5 @@ add_custom_target(icons ALL DEPENDS ${icon_pngs})
 
 # The sound system, loaded by the program at the first bark (quiz/CMakeLists.txt).
 install(TARGETS polkanosound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)
-# The SVG renderer, loaded at the first picture drawn at another size (kernel/CMakeLists.txt).
-install(TARGETS polkanosvg LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)
+# The SVG renderer and the printers, loaded at their first use (kernel/CMakeLists.txt).
+install(TARGETS polkanosvg polkanoprint LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)

@@ -85,6 +85,8 @@ inline const QString settingsNotWritten = u"polkano: 設定ファイル「%1」�
 
 // The sheet dialog: the file and the reason.
 inline const QString sheetNotSaved = u"「%1」に保存できませんでした：%2"_s;
+// The print module (libpolkanoprint.so) is missing or damaged.
+inline const QString noPrinting = u"印刷の部品が見つからないか壊れているため、印刷できません。PDFに保存はできます。"_s;
 
 // The learning record. A record file that cannot be read is kept under the name
 // given; the record stops for the run, with the reason, when it cannot be written.

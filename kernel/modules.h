@@ -2,7 +2,7 @@
 
 // The program's modules: shared objects loaded at their first use, so that the
 // libraries they link (Qt Multimedia for the bark, Qt SVG for pictures at other
-// zooms) cost the start nothing. A module is found only where the package
+// zooms, Qt Print Support for printing) cost the start nothing. A module is found only where the package
 // installs it, by a path relative to the program, or where an environment
 // variable says (the build's, for tests and runs from the build); no path of the
 // build is written into the program. It is loaded only when it is whole and of

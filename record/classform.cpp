@@ -4,6 +4,8 @@
 
 #include "kernel/widgets/layout.h"
 #include "kernel/message.h"
+#include "kernel/messages.h"
+#include "kernel/painting/printers.h"
 
 #include <QPrinter>
 #include <QTextDocument>
@@ -37,15 +39,19 @@ ClassForm::ClassForm(const QList<record::PupilTotals> &pupils)
 // 印刷…: the table, a row per pupil and a column per kind of mistake.
 void ClassForm::Command1_Click()
 {
-    QPrinter printer;
+    const kernel::Printer printer = kernel::newPrinter(false);
+    if (!printer) {
+        (void)kernel::message(this, messages::noPrinting);
+        return;
+    }
     bool accepted = false;
     // Closed meanwhile, the window prints nothing.
-    const bool open = kernel::underDialog(this, [&] { accepted = record::print(printer, this); });
+    const bool open = kernel::underDialog(this, [&] { accepted = record::print(*printer, this); });
     if (!open || !accepted)
         return;
     QTextDocument table;
     table.setHtml(record::classTable(pupils_));
-    table.print(&printer);
+    table.print(printer.get());
 }
 
 // 閉じる

@@ -1,8 +1,8 @@
 #include "dialogs.h"
 
+#include "kernel/painting/printers.h"
+
 #include <QFileDialog>
-#include <QPointer>
-#include <QPrintDialog>
 
 using namespace Qt::StringLiterals;
 
@@ -42,10 +42,7 @@ bool print(QPrinter &printer, QWidget *parent)
     if (replacement().print)
         return replacement().print(printer, parent);
     // The window may close while its dialog is open: the dialog goes with it.
-    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
-    delete dialog;
-    return accepted;
+    return kernel::printDialog(printer, parent);
 }
 
 } // namespace record

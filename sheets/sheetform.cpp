@@ -8,6 +8,7 @@
 #include "kernel/messages.h"
 #include "kernel/zoom/screenwatch.h"
 #include "kernel/zoom/zoom.h"
+#include "kernel/painting/printers.h"
 #include "kernel/painting/zoomedstyle.h"
 
 #include <QCheckBox>
@@ -19,8 +20,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,25 +43,6 @@ const QString reviewCaption = u"まちがえた問題でプリントを作る"_s
 QString systemSaveFileName(QWidget *parent, const QString &suggested)
 {
     return QFileDialog::getSaveFileName(parent, u"PDFに保存"_s, suggested, u"PDF (*.pdf)"_s);
-}
-
-// The system's dialogs are made on the heap, as children of the sheet dialog, so
-// that whatever closes them leaves nothing to delete twice.
-bool systemPrint(QPrinter &printer, QWidget *parent)
-{
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    delete dialog;
-    return accepted;
-}
-
-void systemPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter *)> &paint)
-{
-    const QPointer<QPrintPreviewDialog> dialog = new QPrintPreviewDialog(&printer, parent);
-    dialog->setWindowTitle(u"プリントの見本"_s);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, paint);
-    dialog->exec();
-    delete dialog;
 }
 
 const Level levels[] = {Level::Basic, Level::Standard, Level::Advanced};
@@ -268,16 +248,20 @@ void SheetForm::Command6_Click()
 void SheetForm::print(Pages pages)
 {
     const SheetOptions sheet = options();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(pages == Pages::Answers ? u"答え　"_s + title(sheet.kind) : title(sheet.kind));
-    setUpPage(printer);
+    const kernel::Printer printer =
+        kernel::newPrinter(true, pages == Pages::Answers ? u"答え　"_s + title(sheet.kind) : title(sheet.kind));
+    if (!printer) {
+        (void)kernel::message(this, messages::noPrinting);
+        return;
+    }
+    setUpPage(*printer);
     bool accepted = false;
     // Closed meanwhile (a screen reader's press, the program's end), the dialog does no more.
     const bool open = kernel::underDialog(this, [&] {
-        accepted = replaced.print ? replaced.print(printer, this) : systemPrint(printer, this);
+        accepted = replaced.print ? replaced.print(*printer, this) : kernel::printDialog(*printer, this);
     });
     if (open && accepted)
-        paintSheet(printer, sheet, pages);
+        paintSheet(*printer, sheet, pages);
 }
 
 void SheetForm::Command2_Click()
@@ -303,14 +287,18 @@ void SheetForm::Command2_Click()
 void SheetForm::Command3_Click()
 {
     const SheetOptions sheet = options();
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPage(printer);
+    const kernel::Printer printer = kernel::newPrinter(true);
+    if (!printer) {
+        (void)kernel::message(this, messages::noPrinting);
+        return;
+    }
+    setUpPage(*printer);
     const auto paint = [sheet](QPrinter *pages) { paintSheet(*pages, sheet); };
     (void)kernel::underDialog(this, [&] {
         if (replaced.preview)
-            replaced.preview(printer, this, paint);
+            replaced.preview(*printer, this, paint);
         else
-            systemPreview(printer, this, paint);
+            kernel::printPreview(*printer, this, u"プリントの見本"_s, paint);
     });
 }
 
