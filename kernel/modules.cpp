@@ -47,6 +47,15 @@ QLibrary *loadModule(const Module &module)
     return library;
 }
 
+QFunctionPointer LazyModule::resolve(const char *name)
+{
+    if (!lookedFor_) {
+        library_ = loadModule(module_);
+        lookedFor_ = true;
+    }
+    return library_ ? library_->resolve(name) : nullptr;
+}
+
 bool isWholeModule(const QString &fileName)
 {
     // A FIFO or a device is not opened: nothing waits on it.

@@ -10,6 +10,7 @@
 // fault in the program.
 
 #include <QString>
+#include <QtGlobal>
 
 class QLibrary;
 
@@ -23,8 +24,30 @@ struct Module {
 };
 
 // The module loaded and checked, kept for the rest of the run; nothing where there
-// is no good module. Each caller looks for its module once.
+// is no good module.
 QLibrary *loadModule(const Module &module);
+
+// A module looked for at the first use of one of its functions, once for the run.
+// Used from one thread.
+class LazyModule
+{
+public:
+    explicit LazyModule(const Module &module) : module_(module) {}
+
+    // The module's function of the given name; nothing where there is no good module.
+    template <class Function>
+    Function function(const char *name)
+    {
+        return reinterpret_cast<Function>(resolve(name));
+    }
+
+private:
+    QFunctionPointer resolve(const char *name);
+
+    Module module_;
+    bool lookedFor_ = false;
+    QLibrary *library_ = nullptr;
+};
 
 // Whether the file is a complete shared object: every part its headers name lies
 // within the file. A truncated one would fault when its missing pages are touched.

@@ -2,19 +2,13 @@
 
 #include "kernel/modules.h"
 
-#include <QLibrary>
-
-#include <optional>
-
 namespace quiz {
 
 SoundFunction soundFunction(const char *name)
 {
-    static std::optional<QLibrary *> module;
-    if (!module)
-        module = kernel::loadModule({"POLKANO_SOUND_MODULE", POLKANO_SOUND_MODULE_FROM_PROGRAM, "polkanoSoundVersion",
-                                     soundModuleVersion});
-    return *module ? reinterpret_cast<SoundFunction>((*module)->resolve(name)) : nullptr;
+    static kernel::LazyModule module({"POLKANO_SOUND_MODULE", POLKANO_SOUND_MODULE_FROM_PROGRAM,
+                                      "polkanoSoundVersion", soundModuleVersion});
+    return module.function<SoundFunction>(name);
 }
 
 } // namespace quiz

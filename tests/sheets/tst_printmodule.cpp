@@ -33,7 +33,8 @@ private slots:
     {
         QFETCH(QString, button);
         int dialogs = 0;
-        sheets::setDialogs({.print = [&](QPrinter &, QWidget *) { return ++dialogs, true; },
+        sheets::setDialogs({.saveFileName = {},
+                            .print = [&](QPrinter &, QWidget *) { return ++dialogs, true; },
                             .preview = [&](QPrinter &, QWidget *, const std::function<void(QPrinter *)> &) {
                                 ++dialogs;
                             }});
