@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -465,11 +465,12 @@ void Entry::rescale(const QRect &box, const QFont &font)
     // others' shares at the old zoom, a size shown to no one.
     fullFont_ = font;
     const QSize before = size();
+    const bool fittedWithFraction = fraction_.size() > 1;
     {
-        const QScopedValueRollback waiting(waitsForFraction_, fraction_.size() > 1);
+        const QScopedValueRollback waiting(waitsForFraction_, fittedWithFraction);
         setGeometry(box);
     }
-    if (!waitsForFraction_ && fraction_.size() <= 1 && (size() == before || !isVisible()))
+    if (!fittedWithFraction && (size() == before || !isVisible()))
         fit();
 }
 
