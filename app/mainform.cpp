@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "kernel/painting/fonts.h"
 #include "kernel/widgets/layout.h"
 #include "kernel/zoom/windowzoom.h"
 
@@ -24,15 +25,15 @@ const QString quizInvitation = u"「ケスタ」「ヴォリン」はコンピ�
 const kernel::Control launcherLayout[] = {
     {u"background"_s, Kind::Picture, 0, 0, 0, 0, u":/launcher-background.svg"_s, 0, kernel::Beneath,
      u"分数の絵 4分の2＝2分の1"_s},
-    {u"Command3"_s, Kind::Button, 2640, 840, 4455, 495, u"ピコル"_s, 12},
-    {u"Command4"_s, Kind::Button, 2640, 1560, 4455, 495, u"ナムリ"_s, 12},
-    {u"Command2"_s, Kind::Button, 2640, 2280, 4455, 495, u"ルベッタ"_s, 12},
-    {u"Command1"_s, Kind::Button, 2640, 3000, 4455, 495, u"モルジェ"_s, 12},
-    {u"Command6"_s, Kind::Button, 1440, 4680, 4455, 495, u"ケスタ"_s, 12},
-    {u"Command5"_s, Kind::Button, 1440, 5520, 4455, 495, u"ヴォリン"_s, 12},
-    {u"Command7"_s, Kind::Button, 6840, 5880, 1815, 495, u"終了する"_s, 12},
-    {u"Label1"_s, Kind::Label, 720, 120, 7335, 615, introduction, 9.75},
-    {u"Label2"_s, Kind::Label, 840, 3720, 5415, 615, quizInvitation, 9.75},
+    {u"Command3"_s, Kind::Button, 2640, 840, 4455, 495, u"ピコル"_s, 12, kernel::FixedText},
+    {u"Command4"_s, Kind::Button, 2640, 1560, 4455, 495, u"ナムリ"_s, 12, kernel::FixedText},
+    {u"Command2"_s, Kind::Button, 2640, 2280, 4455, 495, u"ルベッタ"_s, 12, kernel::FixedText},
+    {u"Command1"_s, Kind::Button, 2640, 3000, 4455, 495, u"モルジェ"_s, 12, kernel::FixedText},
+    {u"Command6"_s, Kind::Button, 1440, 4680, 4455, 495, u"ケスタ"_s, 12, kernel::FixedText},
+    {u"Command5"_s, Kind::Button, 1440, 5520, 4455, 495, u"ヴォリン"_s, 12, kernel::FixedText},
+    {u"Command7"_s, Kind::Button, 6840, 5880, 1815, 495, u"終了する"_s, 12, kernel::FixedText},
+    {u"Label1"_s, Kind::Label, 720, 120, 7335, 615, introduction, 9.75, kernel::FixedText},
+    {u"Label2"_s, Kind::Label, 840, 3720, 5415, 615, quizInvitation, 9.75, kernel::FixedText},
     {u"Image1"_s, Kind::Picture, 5760, 2280, 2745, 4185, u":/launcher-collage.svg"_s, 0, kernel::Plain,
      u"分数の絵 5分の2、6分の5、3分の1"_s},
 };
@@ -129,6 +130,8 @@ MainForm::MainForm(LauncherActions actions)
 
 void MainForm::buildMenus()
 {
+    // The bar's items are the program's own words, as the launcher's are.
+    menuBar()->setFont(kernel::unshaped(menuBar()->font()));
     QMenu *menufile = menuBar()->addMenu(u"ファイル"_s);
     menufile->setObjectName(u"menufile"_s);
     QMenu *help = menuBar()->addMenu(u"ヘルプ"_s);

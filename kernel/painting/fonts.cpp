@@ -42,6 +42,12 @@ QFont gothic(double points)
     return font;
 }
 
+QFont unshaped(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 QColor systemColour(SystemColour which)
 {
     const QPalette palette = QApplication::palette();

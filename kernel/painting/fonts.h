@@ -14,6 +14,12 @@ namespace kernel {
 // the application's font too, menus included.
 QFont gothic(double points);
 
+// The font laying text out without shaping it. The program's own Japanese (kana,
+// kanji, digits, its punctuation) stands glyph for glyph where shaping puts it,
+// and is laid out without HarfBuzz's work, set-up included; text that may come
+// from elsewhere (a pupil's name, a file's) keeps the shaping its script may need.
+QFont unshaped(QFont font);
+
 // Colours of the system's colour scheme that the windows name.
 enum class SystemColour { ButtonFace, ButtonText, Menu, ActiveBorder, TooltipText };
 QColor systemColour(SystemColour which);

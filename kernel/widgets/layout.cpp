@@ -58,7 +58,8 @@ Widget *named(Widget *widget, const Control &row)
 // The row's own font; 0 points keeps the font the widget was born with.
 QFont fontOf(const QWidget *widget, const Control &row)
 {
-    return row.points > 0 ? gothic(row.points) : widget->font();
+    const QFont font = row.points > 0 ? gothic(row.points) : widget->font();
+    return row.style & FixedText ? unshaped(font) : font;
 }
 
 // Lays the control out again from its row at every zoom: place, size and font
@@ -118,7 +119,7 @@ QWidget *createLabel(QWidget *window, const Control &row)
     label->setPalette(palette);
     label->setLaidOut(pixelsOf(twipsOf(row)));
     if (row.points > 0)
-        label->setFullFont(gothic(row.points));
+        label->setFullFont(fontOf(label, row));
     // After the font and the accessible name: the caption fits the text and
     // completes the name.
     label->setCaption(row.text);

@@ -40,6 +40,8 @@ enum Style : unsigned {
     Sunken = 1 << 5,      // a picture box with a sunken border
     KeepSelection = 1 << 6, // an entry whose selection stays visible when it loses the focus
     Beneath = 1 << 7,     // a background picture beneath every control
+    FixedText = 1 << 8,   // a button's or label's text of the program's own, never changed:
+                          // Japanese laid out without shaping (kernel/painting/fonts.h)
 };
 
 // One row of a window's layout table. For a picture, text names the SVG resource.

@@ -180,7 +180,10 @@ void WindowZoom::scaleMenus()
     if (!bar)
         return;
     menuFactor_ = scale_.factor;
-    bar->setFont(scaledFont(QApplication::font(bar), scale_.factor));
+    // The bar keeps its way of laying its items out (see kernel/painting/fonts.h).
+    QFont barFont = scaledFont(QApplication::font(bar), scale_.factor);
+    barFont.setStyleStrategy(bar->font().styleStrategy());
+    bar->setFont(barFont);
     for (QMenu *menu : bar->findChildren<QMenu *>())
         menu->setFont(scaledFont(QApplication::font(menu), scale_.factor));
 }
