@@ -109,6 +109,8 @@ BENCHMARK(recordWindowOpened)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("POLKANO_RECORD_MODULE"))
+        qputenv("POLKANO_RECORD_MODULE", POLKANO_RECORD_MODULE_IN_BUILD);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -38,5 +38,6 @@ add_custom_target(icons ALL DEPENDS ${icon_pngs})
 
 # The sound system, loaded by the program at the first bark (quiz/CMakeLists.txt).
 install(TARGETS polkanosound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)
-# The SVG renderer and the printers, loaded at their first use (kernel/CMakeLists.txt).
-install(TARGETS polkanosvg polkanoprint LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)
+# The SVG renderer, the printers and the record's SQLite file, loaded at their first
+# use (kernel/CMakeLists.txt, record/CMakeLists.txt).
+install(TARGETS polkanosvg polkanoprint polkanorecord LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/polkano)

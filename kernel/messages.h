@@ -94,6 +94,9 @@ inline const QString recordSetAside = u"学習の記録のファイルが読め�
                                       u"新しい記録を始めました。"_s;
 inline const QString recordOff = u"学習の記録を保存できません（%1）。問題はこのまま続けられますが、"
                                  u"記録はされません。"_s;
+// Why the record is not written when the record module (libpolkanorecord.so) is
+// missing or damaged.
+inline const QString noRecordModule = u"記録の部品が見つからないか壊れています"_s;
 inline const QString recordUnreadable = u"学習の記録を読めません"_s;
 inline const QString recordEmpty = u"まだ記録がありません。ケスタかヴォリンで問題をといてみましょう。"_s;
 inline const QString recordSaved = u"「%1」に学習の記録を書き出しました"_s;

@@ -2,7 +2,8 @@
 
 // What the record window shows, read from the record with SQLite's own sums so
 // that ten thousand games open at once: the games day by day, the right answers
-// of the latest games, and the mistakes by kind.
+// of the latest games, and the mistakes by kind; read through the record module
+// (database.h).
 
 #include "mistakes.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The record read back, one row per answer with its game, oldest first.
+// The record read back, one row per answer with its game, oldest first, through the
+// record module (database.h).
 
 #include "mistakes.h"
 

@@ -1,7 +1,7 @@
 #include "store.h"
 
+#include "database.h"
 #include "folder.h"
-#include "writer.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -28,7 +28,7 @@ void Store::closeAtTheEnd()
 }
 
 Store::Store(const QString &path)
-    : writer_(new Writer(
+    : writer_(newWriter(
           path,
           [this](const QString &notice) {
               const QMutexLocker lock(&mutex_);

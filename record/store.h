@@ -8,7 +8,7 @@
 
 namespace record {
 
-class Writer;
+class RecordWriter;
 
 // The record as the quizzes write it: add returns at once and a thread of the
 // record's own writes the answer, so that no window waits for the disk. The file
@@ -45,7 +45,7 @@ public:
 
 private:
     QThread thread_;
-    Writer *writer_;
+    RecordWriter *writer_;
     QMutex mutex_;
     QStringList notices_;
 };

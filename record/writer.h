@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answer.h"
+#include "database.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,21 +10,20 @@
 
 namespace record {
 
-// Writes answers into the record, on the thread it lives on: the file is opened at
-// the first answer, each answer is committed as it comes, and a game's row is
-// written with its first answer. When the file cannot be written, nothing more is
-// tried for the rest of the run; notify says so once, from this thread.
-class Writer : public QObject
+// Writes answers into the record, inside the record module (recordmodule.cpp), on
+// the thread it lives on: the file is opened at the first answer, each answer is
+// committed as it comes, and a game's row is written with its first answer. When
+// the file cannot be written, nothing more is tried for the rest of the run;
+// notify says so once, from this thread.
+class Writer : public RecordWriter
 {
-    Q_OBJECT
-
 public:
     // opened runs once the file is open, on this thread.
     Writer(const QString &path, std::function<void(const QString &notice)> notify, std::function<void()> opened);
     ~Writer() override;
 
-    void write(const Answer &answer);
-    QString lastName(const QDateTime &now);
+    void write(const Answer &answer) override;
+    QString lastName(const QDateTime &now) override;
 
 private:
     bool open(const QDateTime &now);

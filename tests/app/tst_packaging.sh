@@ -46,10 +46,11 @@ sort >"$work/expected" <<'LIST'
 ./usr/share/man/man1/polkano.1.gz
 ./usr/share/metainfo/org.example.polkano.metainfo.xml
 LIST
-# The sound, SVG and print modules, in the program's private folder of the machine's library folder.
+# The sound, SVG, print and record modules, in the program's private folder of the machine's library folder.
 echo "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/polkano/libpolkanosound.so" >>"$work/expected"
 echo "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/polkano/libpolkanosvg.so" >>"$work/expected"
 echo "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/polkano/libpolkanoprint.so" >>"$work/expected"
+echo "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/polkano/libpolkanorecord.so" >>"$work/expected"
 sort -o "$work/expected" "$work/expected"
 dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $NF}' | sort >"$work/contents"
 diff -u "$work/expected" "$work/contents" || fail "the package does not hold the listed files"
