@@ -4,6 +4,7 @@
 // on ten thousand games of five answers each (fifty thousand answers), the
 // first time (Qt SQL loaded) and again. QT_QPA_PLATFORM=offscreen build/bench/bench_record.
 
+#include "buildmodules.h"
 #include "record/recordform.h"
 #include "record/store.h"
 
@@ -109,8 +110,7 @@ BENCHMARK(recordWindowOpened)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("POLKANO_RECORD_MODULE"))
-        qputenv("POLKANO_RECORD_MODULE", POLKANO_RECORD_MODULE_IN_BUILD);
+    bench::useBuildModules();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 
 #include "app/applicationlook.h"
 #include "app/program.h"
+#include "buildmodules.h"
 #include "instructions.h"
 #include "newaccount.h"
 #include "calc/hikiform.h"
@@ -673,6 +674,7 @@ int runAsChild(int argc, char **argv, const QByteArray &what)
 int main(int argc, char **argv)
 {
     const bench::NewAccount account;
+    bench::useBuildModules();
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return runAsChild(argc, argv, argv[2]);
     QApplication application(argc, argv);

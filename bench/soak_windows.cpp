@@ -7,6 +7,7 @@
 
 #include "app/applicationlook.h"
 #include "app/program.h"
+#include "buildmodules.h"
 #include "newaccount.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ void print(const char *when, const Sample &s)
 int main(int argc, char **argv)
 {
     const bench::NewAccount account;
+    bench::useBuildModules();
     QApplication application(argc, argv);
     dressApplication();
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 301;
