@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "kernel/messages.h"
+#include "support/files.h"
 #include "support/pdftext.h"
 #include "support/recorders.h"
 
@@ -51,12 +52,6 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = w
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray contentsOf(const QString &file)
-{
-    QFile read(file);
-    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // or a folder replaced.
 
 #include "kernel/filewriter.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,19 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentsOf(const QString &file)
-{
-    QFile read(file);
-    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
-}
-
-void put(const QString &file, const QByteArray &contents)
-{
-    QFile write(file);
-    QVERIFY(write.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(write.write(contents), contents.size());
-}
 
 struct stat statusOf(const QString &file)
 {
@@ -83,7 +71,7 @@ private slots:
     void replacesAFileKeepingItsMode()
     {
         const QString file = folder_->filePath(u"a.pdf"_s);
-        put(file, "old");
+        QVERIFY(put(file, "old"));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QCOMPARE(kernel::writeFile(file, "new, and longer"), QString());
         QCOMPARE(contentsOf(file), QByteArray("new, and longer"));
@@ -96,7 +84,7 @@ private slots:
     void aWriteCutShortLeavesTheOldFile()
     {
         const QString file = folder_->filePath(u"a.pdf"_s);
-        put(file, "old sheet");
+        QVERIFY(put(file, "old sheet"));
         QString reason;
         {
             const FileSizeLimit limit(4096);
@@ -199,7 +187,7 @@ private slots:
     {
         const QString real = folder_->filePath(u"real.pdf"_s);
         const QString link = folder_->filePath(u"link.pdf"_s);
-        put(real, "old");
+        QVERIFY(put(real, "old"));
         QVERIFY(QFile::link(real, link));
         QCOMPARE(kernel::writeFile(link, "new"), QString());
         QVERIFY(QFileInfo(link).isSymLink());

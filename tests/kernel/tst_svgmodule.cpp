@@ -2,6 +2,7 @@
 // another zoom is its 100 % image scaled.
 
 #include "kernel/widgets/picture.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,15 +18,10 @@ private slots:
     void aTruncatedModuleLeavesThePictureScaled()
     {
         QTemporaryDir folder;
-        QFile built(QStringLiteral(POLKANO_SVG_MODULE_IN_BUILD));
-        QVERIFY(built.open(QIODevice::ReadOnly));
-        const QByteArray whole = built.readAll();
+        const QByteArray whole = contentsOf(QStringLiteral(POLKANO_SVG_MODULE_IN_BUILD));
         QVERIFY(!whole.isEmpty());
         const QString truncated = folder.filePath(u"libpolkanosvg.so"_s);
-        QFile write(truncated);
-        QVERIFY(write.open(QIODevice::WriteOnly));
-        QCOMPARE(write.write(whole.left(whole.size() / 2)), whole.size() / 2);
-        write.close();
+        QVERIFY(put(truncated, whole.left(whole.size() / 2)));
         // Read at the first picture drawn at another size: this one.
         qputenv("POLKANO_SVG_MODULE", QFile::encodeName(truncated));
 

@@ -2,6 +2,7 @@
 // means no bark, never a fault.
 
 #include "kernel/modules.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString builtModule = QStringLiteral(POLKANO_SOUND_MODULE_IN_BUILD);
-
-QByteArray contentsOf(const QString &file)
-{
-    QFile read(file);
-    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
-}
-
-bool put(const QString &file, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(file).path());
-    QFile write(file);
-    return write.open(QIODevice::WriteOnly) && write.write(contents) == contents.size();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "record/store.h"
 
 #include "recordfile.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,12 +25,6 @@ record::Answer answer(quint64 game, const QString &typed)
             .mistake = record::Mistake::None, .attempt = 1};
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestRecordModule : public QObject
@@ -41,15 +36,10 @@ private slots:
     // with the module cut in half.
     void initTestCase()
     {
-        QFile built(QStringLiteral(POLKANO_RECORD_MODULE_IN_BUILD));
-        QVERIFY(built.open(QIODevice::ReadOnly));
-        const QByteArray whole = built.readAll();
+        const QByteArray whole = contentsOf(QStringLiteral(POLKANO_RECORD_MODULE_IN_BUILD));
         QVERIFY(!whole.isEmpty());
         const QString truncated = modules_.filePath(u"libpolkanorecord.so"_s);
-        QFile write(truncated);
-        QVERIFY(write.open(QIODevice::WriteOnly));
-        QCOMPARE(write.write(whole.left(whole.size() / 2)), whole.size() / 2);
-        write.close();
+        QVERIFY(put(truncated, whole.left(whole.size() / 2)));
         qputenv("POLKANO_RECORD_MODULE", QFile::encodeName(truncated));
     }
 
@@ -57,11 +47,7 @@ private slots:
     {
         const DataFolder folder;
         const QByteArray kept = "a record this program cannot open";
-        QDir().mkpath(QFileInfo(folder.recordPath()).absolutePath());
-        QFile file(folder.recordPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kept);
-        file.close();
+        QVERIFY(put(folder.recordPath(), kept));
 
         record::Store &store = record::Store::shared();
         store.add(answer(1, u"3/12 2/12"_s));

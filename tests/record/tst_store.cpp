@@ -2,6 +2,7 @@
 #include "record/store.h"
 
 #include "recordfile.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,20 +23,6 @@ record::Answer answerAt(quint64 game, const QDateTime &time, const QString &type
     return {.game = game, .quiz = record::reductionQuiz, .name = u"はなこ"_s, .timed = true, .gameStarted = morning,
             .time = time, .problem = u"6/12"_s, .typed = typed, .right = mistake == record::Mistake::None,
             .mistake = mistake, .attempt = attempt};
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // An SQLite file that a later version of the program wrote.
@@ -121,7 +108,7 @@ private slots:
         QFETCH(bool, newer);
         const DataFolder folder;
         const QByteArray old = newer ? newerRecord(folder.path()) : QByteArray(4096, 'x');
-        writeFile(folder.recordPath(), old);
+        QVERIFY(put(folder.recordPath(), old));
         {
             record::Store store(folder.recordPath());
             store.add(answerAt(record::newGame(), morning, u"1/2"_s, record::Mistake::None, 1));
@@ -140,7 +127,7 @@ private slots:
     void aRecordThatCannotBeWrittenSaysSoOnce()
     {
         const DataFolder folder;
-        writeFile(folder.path() + u"/polkano"_s, "not a folder");
+        QVERIFY(put(folder.path() + u"/polkano"_s, "not a folder"));
         record::Store store(folder.recordPath());
         for (int i = 1; i <= 3; ++i)
             store.add(answerAt(record::newGame(), morning, u"1/2"_s, record::Mistake::None, 1));
