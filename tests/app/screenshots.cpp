@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdlib>
@@ -83,6 +84,11 @@ double drawFor(qint64 value, qint64 count, qint64 base)
 
 int main(int argc, char *argv[])
 {
+    // As on a new account: the quizzes' answers and the projector's zoom go to
+    // folders of this run's own, never to the user's record and settings.
+    const QTemporaryDir account;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(account.filePath(u"data"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(account.filePath(u"config"_s)));
     QApplication application(argc, argv);
     if (QApplication::arguments().size() != 2) {
         QTextStream(stderr) << "usage: screenshots OUTPUT_FOLDER\n";
