@@ -29,8 +29,8 @@ bool read(QFile &file, qint64 at, Header &header)
     return file.seek(at) && file.read(reinterpret_cast<char *>(&header), sizeof header) == qint64(sizeof header);
 }
 
-} // namespace
-
+// The module loaded and checked, kept for the rest of the run; nothing where there
+// is no good module.
 QLibrary *loadModule(const Module &module)
 {
     const QString place = placeOf(module);
@@ -46,6 +46,8 @@ QLibrary *loadModule(const Module &module)
     }
     return library;
 }
+
+} // namespace
 
 QFunctionPointer LazyModule::resolve(const char *name)
 {

@@ -2,12 +2,12 @@
 
 // The program's modules: shared objects loaded at their first use, so that the
 // libraries they link (Qt Multimedia for the bark, Qt SVG for pictures at other
-// zooms, Qt Print Support for printing) cost the start nothing. A module is found only where the package
-// installs it, by a path relative to the program, or where an environment
-// variable says (the build's, for tests and runs from the build); no path of the
-// build is written into the program. It is loaded only when it is whole and of
-// this program's version: a damaged module means its work is not done, never a
-// fault in the program.
+// zooms, Qt Print Support for printing, Qt SQL for the learning record) cost the
+// start nothing. A module is found only where the package installs it, by a path
+// relative to the program, or where an environment variable says (the build's,
+// for tests and runs from the build); no path of the build is written into the
+// program. It is loaded only when it is whole and of this program's version: a
+// damaged module means its work is not done, never a fault in the program.
 
 #include <QString>
 #include <QtGlobal>
@@ -22,10 +22,6 @@ struct Module {
     const char *versionFunction;     // which the module exports: int ()
     int version;                     // what that function answers for this program
 };
-
-// The module loaded and checked, kept for the rest of the run; nothing where there
-// is no good module.
-QLibrary *loadModule(const Module &module);
 
 // A module looked for at the first use of one of its functions, once for the run.
 // Used from one thread.

@@ -11,12 +11,9 @@ namespace record {
 
 namespace {
 
-kernel::LazyModule &recordModule()
-{
-    static kernel::LazyModule module({"POLKANO_RECORD_MODULE", POLKANO_RECORD_MODULE_FROM_PROGRAM,
-                                      "polkanoRecordVersion", recordModuleVersion});
-    return module;
-}
+// Looked for at the first use.
+kernel::LazyModule recordModule({"POLKANO_RECORD_MODULE", POLKANO_RECORD_MODULE_FROM_PROGRAM, "polkanoRecordVersion",
+                                 recordModuleVersion});
 
 // The writer without a module: nothing can be written, which the quiz is told once.
 class Refusing : public RecordWriter
@@ -44,7 +41,7 @@ RecordWriter *newWriter(const QString &path, std::function<void(const QString &n
                         std::function<void()> opened)
 {
     using New = RecordWriter *(*)(const QString &, std::function<void(const QString &)>, std::function<void()>);
-    if (const auto made = recordModule().function<New>("polkanoNewWriter"))
+    if (const auto made = recordModule.function<New>("polkanoNewWriter"))
         return made(path, std::move(notify), std::move(opened));
     return new Refusing(std::move(notify));
 }
@@ -54,7 +51,7 @@ std::optional<QList<Row>> readRecord(const QString &path)
     if (!QFileInfo::exists(path))
         return QList<Row>();
     using Read = std::optional<QList<Row>> (*)(const QString &);
-    const auto read = recordModule().function<Read>("polkanoReadRows");
+    const auto read = recordModule.function<Read>("polkanoReadRows");
     return read ? read(path) : std::nullopt;
 }
 
@@ -63,7 +60,7 @@ std::optional<Progress> readProgress(const QString &path, const QString &name)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return Progress();
     using Read = std::optional<Progress> (*)(const QString &, const QString &);
-    const auto read = recordModule().function<Read>("polkanoReadProgress");
+    const auto read = recordModule.function<Read>("polkanoReadProgress");
     return read ? read(path, name) : std::nullopt;
 }
 
